@@ -1,0 +1,44 @@
+#include "concrete/design.h"
+
+#include "numtext/numtext.h"
+
+namespace concrete {
+namespace {
+
+std::optional<float> ReadSingle(std::string_view text, char separator) {
+  const auto value = numtext::ReadNumber(text, separator);
+  if (!value || !numtext::FitsSingle(*value)) return std::nullopt;
+  return numtext::ToSingle(*value);
+}
+
+}  // namespace
+
+std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
+                                           std::string_view fctkText, bool reinforced,
+                                           int classIndex, char separator) {
+  const auto fck = ReadSingle(fckText, separator);
+  if (!fck) return std::nullopt;
+  const auto fctk = ReadSingle(fctkText, separator);
+  if (!fctk) return std::nullopt;
+
+  float yc = numtext::ToSingle(1.8);
+  if (reinforced) {
+    yc = classIndex < kFirstHighStrengthClass
+             ? 1.5f
+             : numtext::ToSingle((1.0 / (1.1 - 0.002 * static_cast<double>(*fck))) * 1.5);
+  }
+  const auto ycd = static_cast<double>(yc);
+  return DesignValues{yc, numtext::ToSingle(static_cast<double>(*fck) / ycd),
+                      numtext::ToSingle(static_cast<double>(*fctk) / ycd)};
+}
+
+std::optional<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
+                                  bool reinforced, int classIndex, char separator) {
+  const auto v = DesignValuesOf(fckText, fctkText, reinforced, classIndex, separator);
+  if (!v) return std::nullopt;
+  return DesignTexts{numtext::GeneralText(v->yc, 3, separator),
+                     numtext::FixedText(v->fcd, 7, 2, separator),
+                     numtext::FixedText(v->fctd, 7, 2, separator)};
+}
+
+}  // namespace concrete

@@ -1,0 +1,83 @@
+// Number texts: the one set of rules by which every number the program shows
+// becomes text, and every number it reads back becomes a value.
+//
+// All functions are pure: the decimal separator is an argument, nothing reads
+// the locale or any global state, nothing throws.
+//
+// Digits of a value. A finite non-zero value is first written as its exact
+// decimal expansion rounded half up to 18 significant digits d1..d18 with a
+// decimal exponent e such that value = 0.d1d2..d18 x 10^e and d1 != 0
+// (5.33 has e = 1, 0.85 has e = 0, 0.052 has e = -1). Every later rounding
+// works on that 18-digit string and rounds half up: a dropped first digit of
+// 5 or more increments the kept digits, carrying as far as needed. This is
+// deliberately not printf-style rounding of the binary value at P digits,
+// which rounds half to even and differs exactly at ties.
+//
+// Texts for values that are not finite: "INF" and "-INF" for the infinities,
+// "NAN" for not-a-number, whatever the precision, digits or separator. They
+// are plain ASCII so a user can read and copy them anywhere.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numtext {
+
+// The integer in plain decimal digits, "-" in front when negative, no
+// grouping.
+//   IntText(24)  -> "24"
+//   IntText(-7)  -> "-7"
+std::string IntText(long long n);
+
+// The shortest text with at most `precision` significant digits (clamped to
+// 2..18), no trailing zeros after the separator and never ending in it.
+// Zero (either sign) gives "0". With e the decimal exponent after rounding,
+// the positional form is used while -3 <= e <= precision, otherwise the
+// exponent form: first digit, separator and remaining digits if any, "E",
+// "-" for a negative exponent, the exponent's digits.
+//   GeneralText(0.85, 15, ',')      -> "0,85"
+//   GeneralText(1.5 / 0.94, 3, '.') -> "1.6"
+//   GeneralText(1e7, 7, '.')        -> "1E7"
+//   GeneralText(0.00001, 15, '.')   -> "1E-5"
+std::string GeneralText(double value, int precision, char separator);
+
+// Exactly `digits` decimals (clamped to 0..18) with at most `precision`
+// significant digits (clamped to 2..18); positions past the significant
+// digits are filled with zeros. A value that rounds to nothing at this many
+// decimals is zero and is shown without a sign. When the whole part needs
+// more than `precision` digits the text is in the exponent form of
+// GeneralText with the kept digits.
+//   FixedText(16.0 / 3, 7, 2, '.')  -> "5.33"
+//   FixedText(0.0, 7, 3, ',')       -> "0,000"
+//   FixedText(12345.678, 7, 3, '.') -> "12345.680"
+//   FixedText(1e7, 7, 3, '.')       -> "1E7"
+std::string FixedText(double value, int precision, int digits, char separator);
+
+// Reads a number: leading plain spaces, an optional "+" or "-", a run of
+// digits optionally followed by the separator and a second run (at least a
+// digit or the separator must be there), an optional "E" or "e" with an
+// optional sign and a run of digits (none counts as 0), trailing plain
+// spaces, and nothing else. The value is the correctly rounded double of the
+// decimal number written. Fails (nullopt) on any other text and when the
+// value is beyond the double range; a value too small for a double reads as
+// zero of its sign. Never reads past the view, never throws.
+//   ReadNumber(" 007 ", '.') -> 7
+//   ReadNumber("2,5", ',')   -> 2.5
+//   ReadNumber("1,5", '.')   -> nullopt
+//   ReadNumber("1e", '.')    -> 1
+//   ReadNumber(",", ',')     -> 0
+std::optional<double> ReadNumber(std::string_view text, char separator);
+
+// Stores a value in single precision as IEEE arithmetic would: rounded to
+// nearest, and to an infinity of the value's sign when it lies beyond the
+// largest float (a plain cast would be undefined there). NaN stays NaN.
+//   ToSingle(0.1)    -> 0.1f
+//   ToSingle(1e39)   -> +inf
+float ToSingle(double value);
+
+// Whether a finite double would store as a finite float by ToSingle.
+//   FitsSingle(3e38) -> true;  FitsSingle(1e39) -> false
+bool FitsSingle(double value);
+
+}  // namespace numtext

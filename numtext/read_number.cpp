@@ -1,0 +1,114 @@
+// ReadNumber and the single-precision store.
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "numtext/numtext.h"
+
+namespace numtext {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal exponents far outside the double range: beyond them the value is
+// certainly an overflow or certainly zero, and the saturated exponent keeps
+// every sum below far from the limits of long long.
+constexpr long long kExponentLimit = 1'000'000'000LL;
+// Magnitudes (position of the first significant digit) past these bounds
+// need no conversion: DBL_MAX < 10^309 and the least subnormal > 10^-325.
+constexpr long long kOverflowMagnitude = 310;
+constexpr long long kUnderflowMagnitude = -330;
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text, char separator) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+
+  const std::size_t whole_begin = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::string_view whole = text.substr(whole_begin, i - whole_begin);
+  std::string_view fraction;
+  bool had_separator = false;
+  if (i < n && text[i] == separator) {
+    had_separator = true;
+    const std::size_t fraction_begin = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    fraction = text.substr(fraction_begin, i - fraction_begin);
+  }
+  if (whole.empty() && fraction.empty() && !had_separator) return std::nullopt;
+
+  long long exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponent_negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    while (i < n && IsDigit(text[i])) {
+      if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
+      ++i;
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return std::nullopt;
+
+  const double zero = negative ? -0.0 : 0.0;
+  // Significant digits: the digit runs without leading zeros. The value is
+  // 0.<significant> x 10^magnitude.
+  std::string digits;
+  digits.reserve(whole.size() + fraction.size());
+  digits.append(whole);
+  digits.append(fraction);
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return zero;
+  const long long magnitude =
+      static_cast<long long>(whole.size()) - static_cast<long long>(first) + exponent;
+  if (magnitude > kOverflowMagnitude) return std::nullopt;
+  if (magnitude < kUnderflowMagnitude) return zero;
+
+  std::string normal = "0.";
+  normal.append(digits, first, std::string::npos);
+  normal += 'e';
+  normal += std::to_string(magnitude);
+  double value = 0;
+  const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    if (magnitude > 0) return std::nullopt;
+    return zero;
+  }
+  if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+bool FitsSingle(double value) {
+  // Halfway between FLT_MAX and the next power of two: from here on round to
+  // nearest gives an infinity.
+  constexpr double kLimit = static_cast<double>(FLT_MAX) + 0x1p103;
+  return std::fabs(value) < kLimit;
+}
+
+float ToSingle(double value) {
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  if (!FitsSingle(value)) {
+    return value < 0 ? -std::numeric_limits<float>::infinity()
+                     : std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(value);
+}
+
+}  // namespace numtext
