@@ -1,0 +1,166 @@
+// The window's handlers and work methods: read the controls, ask the core,
+// write the texts back. Nothing is kept between events but the controls.
+#include "ui/UMain.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <stdexcept>
+
+#include "concrete/class_table.h"
+#include "concrete/design.h"
+#include "numtext/numtext.h"
+#include "rebar/calculator.h"
+#include "ui/app_info.h"
+#include "ui/platform.h"
+
+namespace ui {
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The characters a key press types: none for keys that type nothing (arrows,
+// Home, End, Delete, Tab moving the focus), a control character for a Ctrl
+// chord even where the platform leaves its text empty.
+QString TypedCharacters(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return {};
+    case Qt::Key_Backspace:
+      return QStringLiteral("\b");
+    default:
+      break;
+  }
+  if (!key.text().isEmpty()) return key.text();
+  const bool chord = key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  if (chord && key.key() >= Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde) {
+    return QString(QChar(key.key() & 0x1f));
+  }
+  return {};
+}
+
+}  // namespace
+
+Desktop SystemDesktop() { return {&SystemBeep, &OpenWebAddress}; }
+
+TFMain::TFMain(char separator, Desktop desktop, QWidget* parent)
+    : QWidget(parent), separator_(separator), desktop_(std::move(desktop)) {
+  EnsureResources();
+  setObjectName(QStringLiteral("FMain"));
+  setWindowTitle(QString::fromUtf8(kTitle));
+  setFont(WindowFont());
+  setAutoFillBackground(true);
+  resize(441, 273);
+  InstallAccessibility();
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(8, 8, 425, 257);
+  BuildCalculatorPage();
+  BuildConcretePage();
+  BuildAboutPage();
+  PageControl1->setCurrentWidget(TabSheet1);
+  SetFocusOrder();
+  SetAccessibleNames();
+  BindEvents();
+  FormCreate();
+}
+
+QUrl TFMain::WebsiteAddress() {
+  const QString host = QString::fromUtf8(kWebsiteHost);
+  if (host.isEmpty()) return {};
+  return QUrl(QStringLiteral("https://%1/").arg(host));
+}
+
+void TFMain::FormCreate() {
+  ShowBeton();
+  CalcArm();
+}
+
+void TFMain::cbBetonChange() { ShowBeton(); }
+
+void TFMain::cbDiam1Change() { CalcArm(); }
+
+void TFMain::cbKol1KeyPress(QObject*, QChar& Key) {
+  const bool digit = Key >= QLatin1Char('0') && Key <= QLatin1Char('9');
+  if (digit || Key == QChar(u'\b')) return;
+  Key = QChar();
+  desktop_.beep();
+}
+
+void TFMain::Label10Click() {
+  const QUrl address = WebsiteAddress();
+  if (!address.isEmpty()) desktop_.openAddress(address);
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+  QString typed;
+  if (event->type() == QEvent::KeyPress) {
+    typed = TypedCharacters(*static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::InputMethod) {
+    typed = static_cast<QInputMethodEvent*>(event)->commitString();
+  }
+  for (QChar ch : typed) {
+    cbKol1KeyPress(watched, ch);
+    if (ch.isNull()) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFMain::ShowBeton() {
+  const concrete::ConcreteTexts t = concrete::ConcreteClassTable::Lookup(
+      cbBeton->currentIndex(), cbPlastic->currentIndex(), separator_);
+  lefck->setText(Text(t.fck));
+  lefctk005->setText(Text(t.fctk005));
+  lefctk095->setText(Text(t.fctk095));
+  lefcgcube->setText(Text(t.fcgCube));
+  lefcm->setText(Text(t.fcm));
+  lefctm->setText(Text(t.fctm));
+  leEcm->setText(Text(t.ecm));
+  CalcYc();
+}
+
+void TFMain::CalcYc() {
+  const std::string fck = lefck->text().toStdString();
+  const std::string fctk = lefctk005->text().toStdString();
+  const bool reinforced = cbArm->isChecked();
+  const int classIndex = reinforced ? cbBeton->currentIndex() : -1;
+  const auto design = concrete::Design(fck, fctk, reinforced, classIndex, separator_);
+  if (!design) {
+    const std::string& bad = numtext::ReadNumber(fck, separator_) ? fctk : fck;
+    throw std::runtime_error("'" + bad + "' не является допустимым числом");
+  }
+  leYc->setText(Text(design->yc));
+  lefcd->setText(Text(design->fcd));
+  lefctd->setText(Text(design->fctd));
+}
+
+const rebar::BarRow& TFMain::GetDiamData(const QComboBox* diameterList) const {
+  return rebar::BarTable::Row(diameterList->currentIndex());
+}
+
+void TFMain::CalcArm() {
+  std::array<rebar::GroupInput, rebar::kGroupCount> groups;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    groups[i] = {row.diameter->currentIndex(), row.count->currentText().toStdString(),
+                 row.length->text().toStdString()};
+  }
+  const rebar::Recalculation result = rebar::Recalculate(groups, separator_);
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const Row& row = rows_[i];
+    const rebar::GroupTexts& out = result.groups[i];
+    // A reset raises this recalculation again for the new field text; it
+    // gives the same results, so the nesting is harmless.
+    if (out.count != groups[i].count) row.count->setEditText(Text(out.count));
+    if (out.length != groups[i].length) row.length->setText(Text(out.length));
+    row.area->setText(Text(out.area));
+    row.mass->setText(Text(out.mass));
+  }
+  eAs->setText(Text(result.totalArea));
+  eM->setText(Text(result.totalMass));
+}
+
+}  // namespace ui

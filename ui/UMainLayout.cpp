@@ -1,0 +1,220 @@
+// The window's layout: every control with its place, size, caption, entries,
+// hint and initial content, the focus order, accessible names and bindings.
+#include <QStringList>
+
+#include "concrete/class_table.h"
+#include "rebar/bar_table.h"
+#include "ui/UMain.h"
+#include "ui/app_info.h"
+
+namespace ui {
+namespace {
+
+constexpr int kRowY[5] = {32, 56, 80, 104, 128};
+
+QStringList ToStringList(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const auto& t : texts) list << QString::fromStdString(t);
+  return list;
+}
+
+QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
+                    const QStringList& entries, int visible, int selected) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(rect);
+  list->addItems(entries);
+  list->setMaxVisibleItems(visible);
+  list->setCurrentIndex(selected);
+  return list;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
+                    const QString& text = {}) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(rect);
+  return edit;
+}
+
+}  // namespace
+
+void TFMain::BuildCalculatorPage() {
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  PageControl1->addTab(TabSheet1, QStringLiteral("Арматурный калькулятор"));
+
+  Panel1 = new QFrame(TabSheet1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(12, 14, 393, 201);
+  // A lowered outer and a raised inner bevel: an etched frame.
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+  Label3 = MakeLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Диаметр"), {16, 16, 46, 13});
+  Label4 = MakeLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Кол-во"), {72, 16, 34, 13});
+  Label5 = MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Длина, мм"), {128, 16, 55, 13});
+  Label6 = MakeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Площадь, см2"), {224, 16, 73, 13});
+  Label7 = MakeLabel(Panel1, QStringLiteral("Label7"), QStringLiteral("Масса, кг"), {304, 16, 50, 13});
+
+  const QStringList diameters = ToStringList(rebar::BarTable::DiameterTexts());
+  QStringList counts;
+  for (int n = 0; n <= 10; ++n) counts << QString::number(n);
+
+  for (int i = 0; i < 5; ++i) {
+    const QString n = QString::number(i + 1);
+    const int y = kRowY[i];
+    Row& row = rows_[static_cast<std::size_t>(i)];
+    row.diameter = MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, 21}, diameters, 20, 0);
+    row.count = MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, 21}, counts, 11, 0);
+    row.count->setEditable(true);
+    row.count->setInsertPolicy(QComboBox::NoInsert);
+    row.count->setCompleter(nullptr);
+    row.count->setEditText(QStringLiteral("0"));
+    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, 21}, QStringLiteral("1000"));
+    row.area = MakeEdit(Panel1, QStringLiteral("eAs") + n, {224, y, 73, 21});
+    row.mass = MakeEdit(Panel1, QStringLiteral("eM") + n, {304, y, 73, 21});
+  }
+  cbDiam1 = rows_[0].diameter, cbDiam2 = rows_[1].diameter, cbDiam3 = rows_[2].diameter;
+  cbDiam4 = rows_[3].diameter, cbDiam5 = rows_[4].diameter;
+  cbKol1 = rows_[0].count, cbKol2 = rows_[1].count, cbKol3 = rows_[2].count;
+  cbKol4 = rows_[3].count, cbKol5 = rows_[4].count;
+  eLen1 = rows_[0].length, eLen2 = rows_[1].length, eLen3 = rows_[2].length;
+  eLen4 = rows_[3].length, eLen5 = rows_[4].length;
+  eAs1 = rows_[0].area, eAs2 = rows_[1].area, eAs3 = rows_[2].area;
+  eAs4 = rows_[3].area, eAs5 = rows_[4].area;
+  eM1 = rows_[0].mass, eM2 = rows_[1].mass, eM3 = rows_[2].mass;
+  eM4 = rows_[3].mass, eM5 = rows_[4].mass;
+  eAs = MakeEdit(Panel1, QStringLiteral("eAs"), {224, 168, 73, 21});
+  eM = MakeEdit(Panel1, QStringLiteral("eM"), {304, 168, 73, 21});
+}
+
+void TFMain::BuildConcretePage() {
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(TabSheet2, QStringLiteral("Характеристики бетона"));
+
+  GroupBox3 = new QGroupBox(QStringLiteral(" Бетон "), TabSheet2);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3->setGeometry(8, 10, 401, 73);
+  Label1 = MakeLabel(GroupBox3, QStringLiteral("Label1"), QStringLiteral("Класс бетона"), {16, 24, 69, 13});
+  Label2 = MakeLabel(GroupBox3, QStringLiteral("Label2"), QStringLiteral("Марка по удобоукладываемости"),
+                     {96, 24, 166, 13});
+  cbBeton = MakeList(GroupBox3, QStringLiteral("cbBeton"), {16, 40, 73, 21},
+                     ToStringList(concrete::ConcreteClassTable::ClassLabels()), 20, 0);
+  cbPlastic = MakeList(GroupBox3, QStringLiteral("cbPlastic"), {96, 40, 169, 21},
+                       ToStringList(concrete::ConcreteClassTable::GradeEntries()), 8, 2);
+  cbArm = new QCheckBox(QStringLiteral("железобетон"), GroupBox3);
+  cbArm->setObjectName(QStringLiteral("cbArm"));
+  cbArm->setGeometry(272, 40, 97, 17);
+  cbArm->setChecked(true);
+
+  GroupBox1 = new QGroupBox(QStringLiteral(" Характеристики "), TabSheet2);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 90, 401, 129);
+  const auto edit = [this](const char* name, int x, int y, const char* caption, int labelWidth,
+                           const char* hint) {
+    return new LabeledEdit(GroupBox1, QString::fromUtf8(name), {x, y, 49, 21},
+                           QString::fromUtf8(caption), labelWidth, QString::fromUtf8(hint));
+  };
+  lefck = edit("lefck", 16, 24, " fck, МПа", 47, "нормативное сопротивление бетона осевому сжатию");
+  lefctk005 = edit("lefctk005", 16, 48, " fctk,0.05, МПа", 74,
+                   "5% квантиль статического распределения прочности бетона на осевое растяжение");
+  lefctk095 = edit("lefctk095", 16, 72, " fctk,0.95, МПа", 74,
+                   "95% квантиль статического распределения прочности бетона на осевое растяжение");
+  lefcgcube = edit("lefcgcube", 152, 24, " fcG,cube, МПа", 76, "гарантированная прочность бетона");
+  lefcm = edit("lefcm", 152, 48, " fcm, МПа", 49,
+               "прочность бетона на осевое сжатие, установленная для проектирования конструкций");
+  lefctm = edit("lefctm", 152, 72, " fctm, МПа", 52,
+                "прочность бетона на осевое растяжение, установленная для проектирования конструкций");
+  leYc = edit("leYc", 288, 24, " Yc", 16, "коэффициент безопасности по бетону");
+  lefcd = edit("lefcd", 288, 48, " fcd, МПа", 47, "расчетное сопротивление бетона сжатию");
+  lefctd = edit("lefctd", 288, 72, " fctd, МПа", 50, "расчетное сопротивление бетона растяжению");
+  leEcm = edit("leEcm", 16, 96, " Ecm, ГПа", 50, "модуль упругости бетона");
+}
+
+void TFMain::BuildAboutPage() {
+  TabSheet3 = new QWidget;
+  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+  PageControl1->addTab(TabSheet3, QStringLiteral("О программе"));
+
+  // The rule is drawn first so the picture and text stand over it.
+  Bevel1 = new BottomBevel(TabSheet3);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(8, 8, 401, 161);
+
+  Image1 = new SvgPicture(TabSheet3, QStringLiteral(":/emblem.svg"));
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(8, 8, 120, 120);
+
+  Label8 = new QLabel(
+      QStringLiteral("Программа \"Лорит\" включает в себя данные о нормативных и расчетных "
+                     "характеристиках тяжелых бетонов по СНБ 5.03.01 \"Бетонные и "
+                     "железобетонные конструкции\" и небольшой арматурный калькулятор. Данные "
+                     "по бетонам приводятся из таблиц 6.1 и 6.2 вышеуказанного норматива без "
+                     "учета примечаний к ним."),
+      TabSheet3);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  Label8->setGeometry(144, 8, 265, 121);
+  Label8->setWordWrap(true);
+  Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  const QString email = QString::fromUtf8(kContactEmail);
+  Label9 = MakeLabel(TabSheet3, QStringLiteral("Label9"),
+                     email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email,
+                     {248, 184, 161, 13});
+
+  Label10 = new LinkLabel(TabSheet3);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Label10->SetLinkText(QString::fromUtf8(kWebsiteHost));
+  Label10->setGeometry(274, 200, std::max(135, Label10->sizeHint().width()), 13);
+}
+
+void TFMain::SetFocusOrder() {
+  QList<QWidget*> order{PageControl1->tabBar()};
+  for (const Row& row : rows_) order << row.diameter << row.count << row.length;
+  for (const Row& row : rows_) order << row.area << row.mass;
+  order << eAs << eM;
+  order << cbBeton << cbPlastic << cbArm;
+  order << lefck << lefctk005 << lefctk095 << lefcgcube << lefcm << lefctm << leYc << lefcd
+        << lefctd << leEcm;
+  order << Label10;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TFMain::SetAccessibleNames() {
+  const QString columns[5] = {Label3->text(), Label4->text(), Label5->text(), Label6->text(),
+                              Label7->text()};
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const QString group = QStringLiteral(", группа %1").arg(i + 1);
+    const Row& row = rows_[i];
+    QWidget* const fields[5] = {row.diameter, row.count, row.length, row.area, row.mass};
+    for (int c = 0; c < 5; ++c) fields[c]->setAccessibleName(columns[c] + group);
+  }
+  eAs->setAccessibleName(columns[3] + QStringLiteral(", всего"));
+  eM->setAccessibleName(columns[4] + QStringLiteral(", всего"));
+  cbBeton->setAccessibleName(Label1->text());
+  cbPlastic->setAccessibleName(Label2->text());
+  cbArm->setAccessibleName(QStringLiteral("Железобетон"));
+  cbArm->setAccessibleDescription(
+      QStringLiteral("Армированный бетон: от него зависит коэффициент безопасности"));
+  Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
+  Label10->setAccessibleName(QStringLiteral("Сайт программы"));
+  Label10->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+}
+
+void TFMain::BindEvents() {
+  connect(cbBeton, &QComboBox::currentIndexChanged, this, &TFMain::cbBetonChange);
+  connect(cbPlastic, &QComboBox::currentIndexChanged, this, &TFMain::cbBetonChange);
+  connect(cbArm, &QCheckBox::toggled, this, &TFMain::cbBetonChange);
+  for (const Row& row : rows_) {
+    connect(row.diameter, &QComboBox::currentIndexChanged, this, &TFMain::cbDiam1Change);
+    connect(row.count, &QComboBox::editTextChanged, this, &TFMain::cbDiam1Change);
+    connect(row.length, &QLineEdit::textChanged, this, &TFMain::cbDiam1Change);
+    row.count->installEventFilter(this);
+    row.count->lineEdit()->installEventFilter(this);
+    row.length->installEventFilter(this);
+  }
+  connect(Label10, &LinkLabel::clicked, this, &TFMain::Label10Click);
+}
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+// The few control kinds of the window that Qt has no exact match for.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace ui {
+
+// An edit with its caption label 3 pixels to its right, vertically centred.
+// The label is the edit's buddy: the caption is also the edit's accessible
+// name. A label grows past its given width only when the font in use needs it.
+class LabeledEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect, const QString& caption,
+              int labelWidth, const QString& hint);
+
+  QLabel* EditLabel() const { return label_; }
+
+ private:
+  QLabel* label_;
+};
+
+// A label whose text is a link: a mouse click, or Enter or Space while it has
+// the focus, emits clicked(). Inactive (no focus, no hand cursor) while empty.
+class LinkLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit LinkLabel(QWidget* parent);
+
+  void SetLinkText(const QString& text);
+  void Click() { emit clicked(); }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A picture drawn from an SVG resource at the screen's pixel density, so it
+// stays sharp at any scale factor; transparent where the drawing is.
+class SvgPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  SvgPicture(QWidget* parent, const QString& resource);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer renderer_;
+};
+
+// A bevel that draws only its bottom line, as a rule under other controls.
+class BottomBevel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BottomBevel(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A label placed at `rect`, widened when the font in use needs more room.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect);
+
+// Registers the accessibility of the link and the picture: a link with a
+// press action, and a graphic.
+void InstallAccessibility();
+
+}  // namespace ui
