@@ -20,7 +20,7 @@ QStringList ToStringList(const std::vector<std::string>& texts) {
 
 QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
                     const QStringList& entries, int visible, int selected) {
-  auto* list = new QComboBox(parent);
+  auto* list = new ComboBox(parent);
   list->setObjectName(name);
   list->setGeometry(rect);
   list->addItems(entries);
@@ -189,6 +189,7 @@ void TFMain::SetAccessibleNames() {
     const Row& row = rows_[i];
     QWidget* const fields[5] = {row.diameter, row.count, row.length, row.area, row.mass};
     for (int c = 0; c < 5; ++c) fields[c]->setAccessibleName(columns[c] + group);
+    row.count->lineEdit()->setAccessibleName(columns[1] + group);
   }
   eAs->setAccessibleName(columns[3] + QStringLiteral(", всего"));
   eM->setAccessibleName(columns[4] + QStringLiteral(", всего"));

@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,9 +33,43 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
+// Qt names a combo box on Linux after its current entry and leaves the
+// caption to label relations, which a column of lists cannot share.
+class ComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* box = static_cast<const ComboBox*>(widget());
+    if (t == QAccessible::Value) return box->currentText();
+    if (t == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const auto* box = static_cast<const ComboBox*>(widget());
+    s.editable = box->isEditable();
+    s.expandable = true;
+    s.expanded = box->view() && box->view()->isVisible();
+    return s;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      static_cast<ComboBox*>(widget())->showPopup();
+    }
+  }
+};
+
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("ui::LinkLabel")) {
     return new LinkAccessible(static_cast<LinkLabel*>(object));
+  }
+  if (className == QLatin1String("ui::ComboBox")) {
+    return new ComboAccessible(static_cast<ComboBox*>(object));
   }
   if (className == QLatin1String("ui::SvgPicture")) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);

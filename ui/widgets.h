@@ -1,6 +1,7 @@
 // The few control kinds of the window that Qt has no exact match for.
 #pragma once
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,15 @@ class LabeledEdit : public QLineEdit {
 
  private:
   QLabel* label_;
+};
+
+// A combo box whose accessible name is its own rather than its current
+// entry, so a screen reader says which list it is on every desktop.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
 };
 
 // A label whose text is a link: a mouse click, or Enter or Space while it has

@@ -1,0 +1,221 @@
+// Every change recomputes at once: the concrete page, the calculator rows and
+// totals, and the link.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+using test_support::DesktopLog;
+using test_support::MakeWindow;
+using test_support::Sep;
+
+class EventsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void separators_data();
+  void classChangeRoad_data() { separators_data(); }
+  void classChangeRoad();
+  void gradeTouchesOnlyModulus();
+  void typedCharacteristicIsOverwritten();
+  void countTypedUpdatesRowAndTotals_data() { separators_data(); }
+  void countTypedUpdatesRowAndTotals();
+  void backspaceToEmptyGivesZero();
+  void diameterChange();
+  void pastedLength_data();
+  void pastedLength();
+  void pastedBadCountResetsOnlyCount();
+  void countChosenFromList();
+  void link();
+};
+
+void EventsTest::separators_data() {
+  QTest::addColumn<char>("separator");
+  QTest::newRow("comma") << ',';
+  QTest::newRow("full stop") << '.';
+}
+
+QStringList ConcreteTexts(const ui::TFMain& w) {
+  return {w.lefck->text(), w.lefctk005->text(), w.lefctk095->text(), w.lefcgcube->text(),
+          w.lefcm->text(), w.lefctm->text(), w.leEcm->text(), w.leYc->text(),
+          w.lefcd->text(), w.lefctd->text()};
+}
+
+QStringList Expected(QStringList texts, char separator) {
+  for (auto& t : texts) t = Sep(t, separator);
+  return texts;
+}
+
+void EventsTest::classChangeRoad() {
+  QFETCH(char, separator);
+  DesktopLog log;
+  auto w = MakeWindow(separator, log);
+  w->cbBeton->setCurrentIndex(10);
+  QCOMPARE(w->cbBeton->currentText(), QStringLiteral("C55/67"));
+  QCOMPARE(ConcreteTexts(*w),
+           Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.52", "36.30", "1.91"},
+                    separator));
+  w->cbArm->click();  // untick: plain concrete
+  QCOMPARE(ConcreteTexts(*w),
+           Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.8", "30.56", "1.61"},
+                    separator));
+  w->cbBeton->setCurrentIndex(13);
+  QCOMPARE(w->leYc->text(), Sep(QStringLiteral("1.8"), separator));
+  w->cbArm->click();
+  QCOMPARE(w->leYc->text(), Sep(QStringLiteral("1.6"), separator));
+  w->cbBeton->setCurrentIndex(1);
+  QCOMPARE(w->lefcd->text(), Sep(QStringLiteral("8.00"), separator));
+  QCOMPARE(w->lefctk095->text(), QStringLiteral("2"));
+}
+
+void EventsTest::gradeTouchesOnlyModulus() {
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  w->cbBeton->setCurrentIndex(8);  // C45/55
+  const QStringList before = ConcreteTexts(*w);
+  const QString moduli[5] = {"44", "43", "40", "38", "-"};
+  for (int grade : {4, 0, 3, 1, 2}) {
+    w->cbPlastic->setCurrentIndex(grade);
+    QStringList now = ConcreteTexts(*w);
+    QCOMPARE(now[6], moduli[grade]);
+    now[6] = before[6];
+    QCOMPARE(now, before);
+  }
+}
+
+void EventsTest::typedCharacteristicIsOverwritten() {
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  w->lefck->setFocus();
+  w->lefck->selectAll();
+  QTest::keyClicks(w->lefck, QStringLiteral("abc"));
+  QCOMPARE(w->lefck->text(), QStringLiteral("abc"));  // nothing reacts
+  QCOMPARE(log.beeps, 0);
+  w->cbPlastic->setCurrentIndex(0);
+  QCOMPARE(w->lefck->text(), QStringLiteral("8"));
+  QCOMPARE(w->leEcm->text(), QStringLiteral("-"));
+  QCOMPARE(w->lefcd->text(), QStringLiteral("5,33"));
+}
+
+void EventsTest::countTypedUpdatesRowAndTotals() {
+  QFETCH(char, separator);
+  DesktopLog log;
+  auto w = MakeWindow(separator, log);
+  w->cbKol2->setFocus();
+  QTest::keyClick(w->cbKol2, Qt::Key_7);
+  QCOMPARE(w->cbKol2->currentText(), QStringLiteral("07"));
+  QCOMPARE(w->eAs2->text(), Sep(QStringLiteral("0.497"), separator));
+  QCOMPARE(w->eM2->text(), Sep(QStringLiteral("0.364"), separator));
+  QCOMPARE(w->eAs->text(), Sep(QStringLiteral("0.497"), separator));
+  QCOMPARE(w->eM->text(), Sep(QStringLiteral("0.364"), separator));
+  QCOMPARE(w->eAs1->text(), Sep(QStringLiteral("0.000"), separator));
+  QCOMPARE(log.beeps, 0);
+}
+
+void EventsTest::backspaceToEmptyGivesZero() {
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  w->cbKol1->setEditText(QStringLiteral("1"));
+  QCOMPARE(w->eM1->text(), QStringLiteral("0,052"));
+  w->eLen1->setFocus();
+  w->eLen1->end(false);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(w->eLen1, Qt::Key_Backspace);
+  QCOMPARE(w->eLen1->text(), QStringLiteral("1"));
+  QCOMPARE(w->eM1->text(), QStringLiteral("0,000"));  // 0.052 x 1 mm rounds away
+  QTest::keyClick(w->eLen1, Qt::Key_Backspace);
+  QCOMPARE(w->eLen1->text(), QStringLiteral("0"));
+  QCOMPARE(w->eM1->text(), QStringLiteral("0,000"));
+  QCOMPARE(w->eAs1->text(), QStringLiteral("0,071"));  // the count stays
+  QCOMPARE(log.beeps, 0);
+
+  w->cbKol1->setFocus();
+  w->cbKol1->lineEdit()->end(false);
+  QTest::keyClick(w->cbKol1, Qt::Key_Backspace);
+  QCOMPARE(w->cbKol1->currentText(), QStringLiteral("0"));
+  QCOMPARE(w->eAs1->text(), QStringLiteral("0,000"));
+}
+
+void EventsTest::diameterChange() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  w->cbKol4->setEditText(QStringLiteral("1"));
+  QCOMPARE(w->eAs4->text(), QStringLiteral("0.071"));
+  w->cbDiam4->setCurrentIndex(12);  // 25 mm
+  QCOMPARE(w->eAs4->text(), QStringLiteral("4.909"));
+  QCOMPARE(w->eM4->text(), QStringLiteral("3.840"));
+  w->cbDiam1->setCurrentIndex(22);  // 80 mm, count 0: nothing more
+  QCOMPARE(w->eAs->text(), QStringLiteral("4.909"));
+  QCOMPARE(w->eM->text(), QStringLiteral("3.840"));
+}
+
+void EventsTest::pastedLength_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QString>("shownLength");
+  QTest::addColumn<QString>("mass");
+  QTest::newRow("comma reads 2.5") << ',' << QStringLiteral("2,5") << QStringLiteral("0,010");
+  QTest::newRow("full stop rejects it") << '.' << QStringLiteral("0") << QStringLiteral("0.000");
+}
+
+void EventsTest::pastedLength() {
+  QFETCH(char, separator);
+  QFETCH(QString, shownLength);
+  QFETCH(QString, mass);
+  DesktopLog log;
+  auto w = MakeWindow(separator, log);
+  w->cbDiam1->setCurrentIndex(12);
+  w->cbKol1->setEditText(QStringLiteral("1"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("2,5"));
+  w->eLen1->selectAll();
+  w->eLen1->paste();  // the context menu's Paste is not filtered
+  QCOMPARE(w->eLen1->text(), shownLength);
+  QCOMPARE(w->eM1->text(), mass);
+  QCOMPARE(w->eAs1->text(), Sep(QStringLiteral("4.909"), separator));
+  QCOMPARE(log.beeps, 0);
+}
+
+void EventsTest::pastedBadCountResetsOnlyCount() {
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  w->cbKol2->setEditText(QStringLiteral("2"));
+  w->cbKol3->setEditText(QStringLiteral("3"));
+  w->eLen3->setText(QStringLiteral("2000"));
+  w->cbKol3->setEditText(QStringLiteral("1e39"));  // beyond single precision
+  QCOMPARE(w->cbKol3->currentText(), QStringLiteral("0"));
+  QCOMPARE(w->eLen3->text(), QStringLiteral("2000"));
+  QCOMPARE(w->eAs3->text(), QStringLiteral("0,000"));
+  QCOMPARE(w->eAs2->text(), QStringLiteral("0,142"));
+  QCOMPARE(w->eAs->text(), QStringLiteral("0,142"));
+  w->eLen2->setText(QStringLiteral(" "));
+  QCOMPARE(w->eLen2->text(), QStringLiteral("0"));
+  QCOMPARE(w->cbKol2->currentText(), QStringLiteral("2"));
+  QCOMPARE(w->eM->text(), QStringLiteral("0,000"));
+}
+
+void EventsTest::countChosenFromList() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  w->cbKol5->setCurrentIndex(10);
+  QCOMPARE(w->cbKol5->currentText(), QStringLiteral("10"));
+  QCOMPARE(w->eAs5->text(), QStringLiteral("0.710"));
+  QCOMPARE(w->eM->text(), QStringLiteral("0.520"));
+}
+
+void EventsTest::link() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  const QUrl address = ui::TFMain::WebsiteAddress();
+  QTest::mouseClick(w->Label10, Qt::LeftButton);
+  if (address.isEmpty()) {
+    QVERIFY(w->Label10->text().isEmpty());
+    QVERIFY(log.opened.isEmpty());
+    QCOMPARE(w->Label10->focusPolicy(), Qt::NoFocus);
+  } else {
+    QCOMPARE(log.opened, QList<QUrl>{address});
+    QCOMPARE(address.path(), QStringLiteral("/"));
+    QCOMPARE(w->Label10->text(), address.host());
+  }
+}
+
+QTEST_MAIN(EventsTest)
+#include "events_test.moc"

@@ -1,0 +1,169 @@
+// The window as it first appears: pages, lists, initial texts and places.
+#include <QtTest>
+
+#include "window_fixture.h"
+
+using test_support::DesktopLog;
+using test_support::MakeWindow;
+using test_support::Sep;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initialState_data();
+  void initialState();
+  void lists();
+  void pagesAndTitle();
+  void places_data();
+  void places();
+};
+
+void StartupTest::initialState_data() {
+  QTest::addColumn<char>("separator");
+  QTest::newRow("comma") << ',';
+  QTest::newRow("full stop") << '.';
+}
+
+void StartupTest::initialState() {
+  QFETCH(char, separator);
+  DesktopLog log;
+  auto w = MakeWindow(separator, log);
+  QCOMPARE(w->PageControl1->currentWidget(), w->TabSheet1);
+  const QString zero = Sep(QStringLiteral("0.000"), separator);
+  for (int i = 1; i <= 5; ++i) {
+    const QString n = QString::number(i);
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbDiam") + n)->currentText(), QStringLiteral("3"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbKol") + n)->currentText(), QStringLiteral("0"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eLen") + n)->text(), QStringLiteral("1000"));
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eAs") + n)->text(), zero);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eM") + n)->text(), zero);
+  }
+  QCOMPARE(w->eAs->text(), zero);
+  QCOMPARE(w->eM->text(), zero);
+
+  QCOMPARE(w->cbBeton->currentText(), QStringLiteral("C8/10"));
+  QCOMPARE(w->cbPlastic->currentText(), QStringLiteral("П1, П2"));
+  QVERIFY(w->cbArm->isChecked());
+  const QStringList shown{w->lefck->text(), w->lefctk005->text(), w->lefctk095->text(),
+                          w->lefcgcube->text(), w->lefcm->text(), w->lefctm->text(),
+                          w->leEcm->text(), w->leYc->text(), w->lefcd->text(), w->lefctd->text()};
+  const QStringList expected{"8", "0.85", "1.55", "10", "16", "1.2", "24", "1.5", "5.33", "0.57"};
+  for (int i = 0; i < expected.size(); ++i) QCOMPARE(shown[i], Sep(expected[i], separator));
+  QCOMPARE(log.beeps, 0);
+  QVERIFY(log.opened.isEmpty());
+}
+
+void StartupTest::lists() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  QCOMPARE(w->cbBeton->count(), 15);
+  QCOMPARE(w->cbBeton->itemText(2), QStringLiteral("C16/20"));
+  QCOMPARE(w->cbBeton->itemText(14), QStringLiteral("C90/105"));
+  QCOMPARE(w->cbBeton->maxVisibleItems(), 20);
+  const QStringList grades{"Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6"};
+  QCOMPARE(w->cbPlastic->count(), grades.size());
+  for (int i = 0; i < grades.size(); ++i) QCOMPARE(w->cbPlastic->itemText(i), grades[i]);
+  QCOMPARE(w->cbArm->text(), QStringLiteral("железобетон"));
+
+  QCOMPARE(w->cbDiam1->count(), 23);
+  QCOMPARE(w->cbDiam1->itemText(0), QStringLiteral("3"));
+  QCOMPARE(w->cbDiam1->itemText(22), QStringLiteral("80"));
+  QCOMPARE(w->cbDiam1->maxVisibleItems(), 20);
+  QVERIFY(!w->cbDiam1->isEditable());
+  QCOMPARE(w->cbKol3->count(), 11);
+  QCOMPARE(w->cbKol3->itemText(10), QStringLiteral("10"));
+  QCOMPARE(w->cbKol3->maxVisibleItems(), 11);
+  QVERIFY(w->cbKol3->isEditable());
+}
+
+void StartupTest::pagesAndTitle() {
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  QCOMPARE(w->windowTitle(), QStringLiteral("Лорит 1.0"));
+  QCOMPARE(w->objectName(), QStringLiteral("FMain"));
+  QCOMPARE(w->PageControl1->count(), 3);
+  QCOMPARE(w->PageControl1->tabText(0), QStringLiteral("Арматурный калькулятор"));
+  QCOMPARE(w->PageControl1->tabText(1), QStringLiteral("Характеристики бетона"));
+  QCOMPARE(w->PageControl1->tabText(2), QStringLiteral("О программе"));
+  QCOMPARE(w->GroupBox3->title(), QStringLiteral(" Бетон "));
+  QCOMPARE(w->GroupBox1->title(), QStringLiteral(" Характеристики "));
+  QVERIFY(w->Label8->text().startsWith(QStringLiteral("Программа \"Лорит\" включает")));
+  QVERIFY(w->Label8->text().endsWith(QStringLiteral("без учета примечаний к ним.")));
+  QVERIFY(w->Label8->wordWrap());
+  QCOMPARE(w->size(), QSize(441, 273));
+}
+
+void StartupTest::places_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<QString>("text");
+  const auto row = [](const char* name, QRect r, const char* text = "") {
+    QTest::newRow(name) << QString::fromUtf8(name) << r << QString::fromUtf8(text);
+  };
+  row("PageControl1", {8, 8, 425, 257});
+  row("Panel1", {12, 14, 393, 201});
+  row("Label3", {16, 16, 46, 13}, "Диаметр");
+  row("Label4", {72, 16, 34, 13}, "Кол-во");
+  row("Label5", {128, 16, 55, 13}, "Длина, мм");
+  row("Label6", {224, 16, 73, 13}, "Площадь, см2");
+  row("Label7", {304, 16, 50, 13}, "Масса, кг");
+  row("cbDiam1", {16, 32, 49, 21});
+  row("cbKol2", {72, 56, 49, 21});
+  row("eLen3", {128, 80, 65, 21});
+  row("eAs4", {224, 104, 73, 21});
+  row("eM5", {304, 128, 73, 21});
+  row("eAs", {224, 168, 73, 21});
+  row("eM", {304, 168, 73, 21});
+  row("GroupBox3", {8, 10, 401, 73});
+  row("Label1", {16, 24, 69, 13}, "Класс бетона");
+  row("Label2", {96, 24, 166, 13}, "Марка по удобоукладываемости");
+  row("cbBeton", {16, 40, 73, 21});
+  row("cbPlastic", {96, 40, 169, 21});
+  row("cbArm", {272, 40, 97, 17});
+  row("GroupBox1", {8, 90, 401, 129});
+  row("lefck", {16, 24, 49, 21});
+  row("lefctk005", {16, 48, 49, 21});
+  row("lefctk095", {16, 72, 49, 21});
+  row("lefcgcube", {152, 24, 49, 21});
+  row("lefcm", {152, 48, 49, 21});
+  row("lefctm", {152, 72, 49, 21});
+  row("leYc", {288, 24, 49, 21});
+  row("lefcd", {288, 48, 49, 21});
+  row("lefctd", {288, 72, 49, 21});
+  row("leEcm", {16, 96, 49, 21});
+  row("lefckLabel", {68, 28, 47, 13}, " fck, МПа");
+  row("lefctk005Label", {68, 52, 74, 13}, " fctk,0.05, МПа");
+  row("lefcgcubeLabel", {204, 28, 76, 13}, " fcG,cube, МПа");
+  row("leYcLabel", {340, 28, 16, 13}, " Yc");
+  row("leEcmLabel", {68, 100, 50, 13}, " Ecm, ГПа");
+  row("Image1", {8, 8, 120, 120});
+  row("Label8", {144, 8, 265, 121});
+  row("Bevel1", {8, 8, 401, 161});
+  row("Label9", {248, 184, 161, 13});
+  row("Label10", {274, 200, 135, 13});
+}
+
+// Places and heights as laid out; a caption may only be wider than given,
+// where the font in use needs it.
+void StartupTest::places() {
+  QFETCH(QString, name);
+  QFETCH(QRect, rect);
+  QFETCH(QString, text);
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  auto* widget = w->findChild<QWidget*>(name);
+  QVERIFY2(widget, qPrintable(name));
+  const QRect g = widget->geometry();
+  QCOMPARE(g.topLeft(), rect.topLeft());
+  QCOMPARE(g.height(), rect.height());
+  if (auto* label = qobject_cast<QLabel*>(widget); label && !text.isEmpty()) {
+    QCOMPARE(label->text(), text);
+    QVERIFY(g.width() >= rect.width());
+  } else {
+    QCOMPARE(g.width(), rect.width());
+  }
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
