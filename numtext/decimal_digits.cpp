@@ -1,71 +1,79 @@
 #include "numtext/decimal_digits.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace numtext::detail {
 namespace {
 
-// Digits written by to_chars in scientific form: "d.ddd...e+XX". Returns the
-// digits without the point and sets the power of ten of the first digit.
-std::string ScientificDigits(double magnitude, int fraction_digits, int& power) {
-  // A double has at most 767 significant decimal digits; 800 covers every
-  // exact expansion.
-  char buffer[860];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::scientific, fraction_digits);
-  std::string digits;
-  digits.reserve(static_cast<std::size_t>(fraction_digits) + 1);
-  const char* p = buffer;
-  for (; p != result.ptr && *p != 'e'; ++p) {
-    if (*p != '.') digits.push_back(*p);
+// When the exact decimal expansion of `magnitude` has exactly 19
+// significant digits and the last is 5, that is when rounding to 18 digits
+// is a true tie, returns those 19 digits as an integer and sets `exponent`
+// so that magnitude = 0.<digits> x 10^exponent; otherwise returns 0.
+//
+// With magnitude = m x 2^k, m odd: for k >= 0 the value is an integer of at
+// most 16 significant digits (m < 2^53), so no tie. For k < 0 it is
+// m x 5^-k x 10^k, whose digits m x 5^-k end in 5 and number at least
+// 20 once -k > 27.
+std::uint64_t TieDigits(double magnitude, int& exponent) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int k = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    k = biased - 1075;
   }
-  power = 0;
-  if (p != result.ptr) {
-    ++p;  // 'e'
-    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, power);
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  k += zeros;
+  if (k >= 0 || k < -27) return 0;
+  constexpr std::uint64_t kLow = 1'000'000'000'000'000'000ULL;  // 10^18
+  std::uint64_t n = m;
+  for (int i = 0; i < -k; ++i) {
+    if (n >= 2 * kLow) return 0;  // 20 digits or more
+    n *= 5;
   }
-  return digits;
+  if (n < kLow || n >= 10 * kLow) return 0;
+  exponent = 19 + k;
+  return n;
 }
 
 }  // namespace
 
 DecimalDigits EighteenDigits(double value) {
   const double magnitude = std::fabs(value);
-  // Correctly rounded to 25 digits, the seven digits after the 18th decide
-  // the half-up rounding unless they read exactly 5000000; only then is the
-  // whole exact expansion needed to tell a true tie from a near one.
-  constexpr int kProbe = 25;
-  int power = 0;
-  std::string probe = ScientificDigits(magnitude, kProbe - 1, power);
-  bool round_up = false;
-  const std::string tail = probe.substr(kMaxDigits);
-  if (tail == "5000000") {
-    int exact_power = 0;
-    std::string exact = ScientificDigits(magnitude, 800, exact_power);
-    // A tie rounds up as well, so only the 19th exact digit matters.
-    probe = exact;
-    power = exact_power;
-    round_up = probe[kMaxDigits] >= '5';
-  } else {
-    round_up = tail[0] >= '5';
-  }
-  DecimalDigits d{probe.substr(0, kMaxDigits), power + 1};
-  if (round_up) {
-    int i = kMaxDigits - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-      d.digits[static_cast<std::size_t>(i)] = '0';
-      --i;
-    }
-    if (i < 0) {
-      d.digits.insert(d.digits.begin(), '1');
+  DecimalDigits d;
+  int tie_exponent = 0;
+  if (const std::uint64_t tie = TieDigits(magnitude, tie_exponent)) {
+    // A tie rounds up: drop the 5 and add one, carrying into a new digit
+    // only from 999...95.
+    const std::uint64_t up = tie / 10 + 1;
+    d.digits = std::to_string(up);
+    d.exponent = tie_exponent;
+    if (d.digits.size() > static_cast<std::size_t>(kMaxDigits)) {
       d.digits.pop_back();
       ++d.exponent;
-    } else {
-      ++d.digits[static_cast<std::size_t>(i)];
     }
+    return d;
   }
+  // Anywhere else rounding to nearest, as to_chars does on the exact
+  // value, and rounding half up give the same 18 digits:
+  // "d.ddddddddddddddddde+XX".
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, kMaxDigits - 1);
+  d.digits.resize(kMaxDigits);
+  d.digits[0] = buffer[0];
+  std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits.begin() + 1);
+  const char* p = buffer + 2 + kMaxDigits;  // past the 'e'
+  int power = 0;
+  std::from_chars(*p == '+' ? p + 1 : p, result.ptr, power);
+  d.exponent = power + 1;
   return d;
 }
 

@@ -1,4 +1,5 @@
 // ReadNumber and the single-precision store.
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,23 @@ constexpr long long kExponentLimit = 1'000'000'000LL;
 // need no conversion: DBL_MAX < 10^309 and the least subnormal > 10^-325.
 constexpr long long kOverflowMagnitude = 310;
 constexpr long long kUnderflowMagnitude = -330;
+
+// Room besides the digits in the normal form: "0.", "e" and a long long.
+constexpr std::size_t kNormalExtra = 24;
+// Normal forms up to this size are built on the stack.
+constexpr std::size_t kSmallNormal = 96;
+
+// Writes "0.<whole><fraction>e<magnitude>" into [out, limit), which has room
+// for the digits and kNormalExtra more; returns the end.
+char* WriteNormal(std::string_view whole, std::string_view fraction, long long magnitude, char* out,
+                  char* limit) {
+  *out++ = '0';
+  *out++ = '.';
+  out = std::copy(whole.begin(), whole.end(), out);
+  out = std::copy(fraction.begin(), fraction.end(), out);
+  *out++ = 'e';
+  return std::to_chars(out, limit, magnitude).ptr;
+}
 
 }  // namespace
 
@@ -68,30 +86,40 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
   const double zero = negative ? -0.0 : 0.0;
   // Significant digits: the digit runs without leading zeros. The value is
   // 0.<significant> x 10^magnitude.
-  std::string digits;
-  digits.reserve(whole.size() + fraction.size());
-  digits.append(whole);
-  digits.append(fraction);
-  const auto first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return zero;
+  std::size_t first = whole.find_first_not_of('0');
+  std::string_view significant_whole;
+  std::string_view significant_fraction = fraction;
+  if (first != std::string_view::npos) {
+    significant_whole = whole.substr(first);
+  } else {
+    const auto in_fraction = fraction.find_first_not_of('0');
+    if (in_fraction == std::string_view::npos) return zero;
+    first = whole.size() + in_fraction;
+    significant_fraction = fraction.substr(in_fraction);
+  }
   const long long magnitude =
       static_cast<long long>(whole.size()) - static_cast<long long>(first) + exponent;
   if (magnitude > kOverflowMagnitude) return std::nullopt;
   if (magnitude < kUnderflowMagnitude) return zero;
 
-  std::string normal = "0.";
-  normal.append(digits, first, std::string::npos);
-  normal += 'e';
-  normal += std::to_string(magnitude);
+  // "0.<significant>e<magnitude>", on the stack unless the digits are many.
+  const std::size_t size = significant_whole.size() + significant_fraction.size() + kNormalExtra;
+  char small[kSmallNormal];
+  std::string large;
+  char* begin = small;
+  if (size > sizeof small) {
+    large.resize(size);
+    begin = large.data();
+  }
+  const char* const end =
+      WriteNormal(significant_whole, significant_fraction, magnitude, begin, begin + size);
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec == std::errc::result_out_of_range) {
     if (magnitude > 0) return std::nullopt;
     return zero;
   }
-  if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }
 
