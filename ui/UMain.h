@@ -93,6 +93,9 @@ class TFMain : public QWidget {
   void cbKol1KeyPress(QObject* Sender, QChar& Key);
   void Label10Click();
 
+  // Area per bar and mass per metre of the diameter a list has selected.
+  const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,7 +103,6 @@ class TFMain : public QWidget {
   // Work methods.
   void ShowBeton();
   void CalcYc();
-  const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
   void CalcArm();
 
   // Layout, one page at a time, then focus order and bindings.

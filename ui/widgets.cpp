@@ -55,12 +55,35 @@ class ComboAccessible : public QAccessibleWidget {
     return s;
   }
 
+  // As Qt's own combo box: the drop-down list first, then the edit field of
+  // an editable box.
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QObject*> children = Children();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+  }
+
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
 
   void doAction(const QString& action) override {
     if (action == showMenuAction() || action == pressAction()) {
       static_cast<ComboBox*>(widget())->showPopup();
     }
+  }
+
+ private:
+  QList<QObject*> Children() const {
+    const auto* box = static_cast<const ComboBox*>(widget());
+    QList<QObject*> children;
+    if (box->view()) children << box->view();
+    if (box->lineEdit()) children << box->lineEdit();
+    return children;
   }
 };
 

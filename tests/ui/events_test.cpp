@@ -144,7 +144,10 @@ void EventsTest::diameterChange() {
   w->cbDiam4->setCurrentIndex(12);  // 25 mm
   QCOMPARE(w->eAs4->text(), QStringLiteral("4.909"));
   QCOMPARE(w->eM4->text(), QStringLiteral("3.840"));
+  QCOMPARE(w->GetDiamData(w->cbDiam4).area, 4.909f);
+  QCOMPARE(w->GetDiamData(w->cbDiam4).massPerMetre, 3.84f);
   w->cbDiam1->setCurrentIndex(22);  // 80 mm, count 0: nothing more
+  QCOMPARE(w->GetDiamData(w->cbDiam1).area, 50.27f);
   QCOMPARE(w->eAs->text(), QStringLiteral("4.909"));
   QCOMPARE(w->eM->text(), QStringLiteral("3.840"));
 }

@@ -1,5 +1,6 @@
 // What a user and a screen reader meet: captions that fit the font in use,
 // no control over its neighbour, the focus order, hints and accessible names.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QtTest>
@@ -181,6 +182,13 @@ void LayoutTest::accessibility() {
   QVERIFY(a);
   QCOMPARE(a->text(QAccessible::Name), spoken);
   QCOMPARE(int(a->role()), role);
+  if (role == QAccessible::ComboBox) {
+    // The drop-down list stays reachable, as with Qt's own combo box.
+    QVERIFY(a->childCount() >= 1);
+    QCOMPARE(a->child(0)->object(), static_cast<QObject*>(static_cast<QComboBox*>(widget)->view()));
+    QCOMPARE(a->indexOfChild(a->child(0)), 0);
+    QCOMPARE(a->text(QAccessible::Value), static_cast<QComboBox*>(widget)->currentText());
+  }
   if (!widget->toolTip().isEmpty()) {
     QCOMPARE(a->text(QAccessible::Description), widget->toolTip());
   }
