@@ -70,10 +70,12 @@ DecimalDigits EighteenDigits(double value) {
   d.digits.resize(kMaxDigits);
   d.digits[0] = buffer[0];
   std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits.begin() + 1);
+  // The exponent: a sign and at least two digits.
   const char* p = buffer + 2 + kMaxDigits;  // past the 'e'
+  const bool negative = *p == '-';
   int power = 0;
-  std::from_chars(*p == '+' ? p + 1 : p, result.ptr, power);
-  d.exponent = power + 1;
+  for (++p; p != result.ptr; ++p) power = power * 10 + (*p - '0');
+  d.exponent = (negative ? -power : power) + 1;
   return d;
 }
 
@@ -105,7 +107,10 @@ void DropTrailingZeros(DecimalDigits& d) {
 }
 
 std::string ExponentForm(const DecimalDigits& d, char separator) {
-  std::string text(1, d.digits[0]);
+  std::string text;
+  // A sign in front, the separator, "E-" and up to four exponent digits.
+  text.reserve(d.digits.size() + 8);
+  text.push_back(d.digits[0]);
   if (d.digits.size() > 1) {
     text.push_back(separator);
     text.append(d.digits, 1, std::string::npos);
@@ -113,7 +118,9 @@ std::string ExponentForm(const DecimalDigits& d, char separator) {
   text.push_back('E');
   const int power = d.exponent - 1;
   if (power < 0) text.push_back('-');
-  text += std::to_string(std::abs(power));
+  char buffer[12];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(power)).ptr;
+  text.append(buffer, end);
   return text;
 }
 

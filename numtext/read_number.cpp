@@ -24,7 +24,7 @@ constexpr long long kUnderflowMagnitude = -330;
 
 // Room besides the digits in the normal form: "0.", "e" and a long long.
 constexpr std::size_t kNormalExtra = 24;
-// Normal forms up to this size are built on the stack.
+// Numbers up to this length are read as written.
 constexpr std::size_t kSmallNormal = 96;
 
 // Writes "0.<whole><fraction>e<magnitude>" into [out, limit), which has room
@@ -64,6 +64,9 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
     fraction = text.substr(fraction_begin, i - fraction_begin);
   }
   if (whole.empty() && fraction.empty() && !had_separator) return std::nullopt;
+  // The end of the number as from_chars reads it: an "E" without digits is
+  // left out.
+  std::size_t number_end = i;
 
   long long exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -73,10 +76,12 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
       exponent_negative = text[i] == '-';
       ++i;
     }
+    const std::size_t digits_begin = i;
     while (i < n && IsDigit(text[i])) {
       if (exponent < kExponentLimit) exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
+    if (i != digits_begin) number_end = i;
     if (exponent_negative) exponent = -exponent;
   }
 
@@ -102,17 +107,27 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
   if (magnitude > kOverflowMagnitude) return std::nullopt;
   if (magnitude < kUnderflowMagnitude) return zero;
 
-  // "0.<significant>e<magnitude>", on the stack unless the digits are many.
-  const std::size_t size = significant_whole.size() + significant_fraction.size() + kNormalExtra;
+  // A short number is read as written, with a full stop for the separator;
+  // a long one through "0.<significant>e<magnitude>", whose exponent stays
+  // small whatever the digits.
+  const std::string_view written = text.substr(whole_begin, number_end - whole_begin);
   char small[kSmallNormal];
   std::string large;
-  char* begin = small;
-  if (size > sizeof small) {
-    large.resize(size);
+  const char* begin = written.data();
+  const char* end = begin + written.size();
+  if (written.size() <= sizeof small) {
+    if (had_separator && separator != '.') {
+      std::copy(written.begin(), written.end(), small);
+      small[whole.size()] = '.';
+      begin = small;
+      end = small + written.size();
+    }
+  } else {
+    large.resize(significant_whole.size() + significant_fraction.size() + kNormalExtra);
     begin = large.data();
+    end = WriteNormal(significant_whole, significant_fraction, magnitude, large.data(),
+                      large.data() + large.size());
   }
-  const char* const end =
-      WriteNormal(significant_whole, significant_fraction, magnitude, begin, begin + size);
   double value = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec == std::errc::result_out_of_range) {

@@ -12,6 +12,8 @@ namespace {
 using detail::DecimalDigits;
 
 constexpr int kMinPrecision = 2;
+// Room for a sign, 18 digits, the separator and three leading zeros.
+constexpr std::size_t kTextRoom = 24;
 
 // The texts of values that have no digits.
 std::string NonFiniteText(double value) {
@@ -22,6 +24,12 @@ std::string NonFiniteText(double value) {
 // The digit at position i, or '0' past the end of the kept digits.
 char DigitAt(const DecimalDigits& d, int i) {
   return i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+// The text with "-" in front when negative; ExponentForm leaves room for it.
+std::string Signed(bool negative, std::string text) {
+  if (negative) text.insert(text.begin(), '-');
+  return text;
 }
 
 }  // namespace
@@ -37,10 +45,13 @@ std::string GeneralText(double value, int precision, char separator) {
   detail::RoundHalfUp(d, p);
   detail::DropTrailingZeros(d);
 
-  std::string text = value < 0 ? "-" : "";
   const int e = d.exponent;
   const int count = static_cast<int>(d.digits.size());
-  if (e < -3 || e > p) return text + detail::ExponentForm(d, separator);
+  if (e < -3 || e > p) return Signed(value < 0, detail::ExponentForm(d, separator));
+  std::string text;
+  // Sign, 18 digits, separator, leading zeros: one allocation at most.
+  text.reserve(kTextRoom);
+  if (value < 0) text += '-';
   if (e <= 0) {
     text += '0';
     text += separator;
@@ -73,13 +84,14 @@ std::string FixedText(double value, int precision, int digits, char separator) {
   }
   // Nothing kept, or only zeros: the value is zero and carries no sign.
   const bool zero = d.digits.find_first_not_of('0') == std::string::npos;
-  std::string text = (value < 0 && !zero) ? "-" : "";
   const int e = d.exponent;
-
   if (!zero && e > p) {
     detail::DropTrailingZeros(d);
-    return text + detail::ExponentForm(d, separator);
+    return Signed(value < 0, detail::ExponentForm(d, separator));
   }
+  std::string text;
+  text.reserve(kTextRoom + static_cast<std::size_t>(decimals));
+  if (value < 0 && !zero) text += '-';
   if (zero || e <= 0) {
     text += '0';
   } else {
