@@ -234,8 +234,21 @@ SPECIAL_TEXTS = ["", " ", "   ", "-", "+", "12a", "1,5", "1.5", " 007 ", ",", ".
                  "1e5.", "5.", ".5", "5,", ",5", "1..5", "1,,5", "+.5", "-.5e-0"]
 
 
+def edge_texts():
+    """The overflow and underflow thresholds written out exactly, a hair on
+    either side, and huge digit runs that scale back to ordinary values."""
+    over = str(2 ** 1024 - 2 ** 970)  # halfway from the largest double to 2^1024
+    under = exact_decimal((1, 2 ** 1075))  # halfway from zero to the least subnormal
+    return [over, over + ".0000001", str(2 ** 1024 - 2 ** 970 - 1) + ".9999",
+            under, under + "0001", _shave(under),
+            "0." + "0" * 20000 + "1e20002", "1" + "0" * 5000 + "e-5000",
+            "-" + "0" * 30000 + "." + "0" * 30000, "9" * 400 + "e-91",
+            "1e" + "0" * 5000 + "7", "0." + "0" * 350 + "1e" + "0" * 20 + "300"]
+
+
 def read_texts(rng, count):
     texts = [(t, s) for t in SPECIAL_TEXTS for s in SEPS]
+    texts += [(t.replace(".", s), s) for t in edge_texts() for s in SEPS]
     while len(texts) < count:
         sep = rng.choice(SEPS)
         r = rng.random()

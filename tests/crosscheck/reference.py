@@ -9,6 +9,10 @@ concrete class table, the design values and the bar calculator.
 
 import math
 import struct
+import sys
+
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)  # texts may carry very long digit runs
 
 INF_TEXT, NEG_INF_TEXT, NAN_TEXT = "INF", "-INF", "NAN"
 SIG = 18  # digits of the decimal string every rounding starts from
