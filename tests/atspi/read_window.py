@@ -48,7 +48,7 @@ ABOUT_TEXT = (
 # failing the run; once it passes, the run fails until its key is removed, so
 # this list always tells the truth.
 KNOWN_FAULTS = {
-    "window-role": "the window is a filler, not a frame",
+    "window-role": "the window is a filler, and the calculator's panel is a frame",
     "combo-value": "no text, value or selected entry to read",
     "combo-grab-focus": "drop-down lists have no SetFocus action",
     "ctrl-tab-in-lists": "a drop-down list without an edit field takes Ctrl+Tab as a search",
@@ -144,6 +144,8 @@ def check_frame_and_pages(c, w):
     windows = [o for o in w.app if o is not None]
     c.equal("top-level windows", [o.name for o in windows], [TITLE])
     c.equal("window role", at.role(windows[0]), "frame", "window-role")
+    c.equal("names of all frames", [n for _, n, r in w.objects if r == "frame"], [TITLE],
+            "window-role")
     tabs = [o for o, _, r in w.objects if r == "page tab"]
     c.equal("page tabs", [o.name for o in tabs], PAGES)
     for t in tabs:

@@ -77,7 +77,7 @@ inside_session() {
 
   local separator=","
   [[ $lang == en* || $lang == C* ]] && separator="."
-  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 timeout -k 5 60 \
+  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 60 \
     "$python" "$here/read_window.py" --pid "$program_pid" --separator "$separator" \
     --timeout 20 </dev/null
   local status=$?
