@@ -207,7 +207,19 @@ def midpoint_texts(rng):
     text = exact_decimal((num, den))
     if "." not in text:
         text += "."
-    return [text.rstrip("."), text + "0000001", _shave(text)]
+    out = [text.rstrip("."), text + "0000001", _shave(text)]
+    # the same in exponent form, short enough to be read as written, cut
+    # after a random number of digits and a hair above the cut
+    whole, _, frac = text.partition(".")
+    digits = (whole + frac).lstrip("0")
+    exp = len(whole.lstrip("0")) - len(digits) if whole.strip("0") else \
+        -(len(frac) - len(frac.lstrip("0"))) - len(digits)
+    exp += len(digits)  # value = 0.digits x 10^exp
+    for cut in (len(digits), rng.randint(17, 30), rng.randint(30, 80)):
+        head = digits[:cut]
+        out.append("0.%se%d" % (head, exp))
+        out.append("%s.%s1e%d" % (head[0], head[1:], exp - 1))
+    return out
 
 
 def _shave(text):
