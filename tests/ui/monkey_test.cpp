@@ -62,6 +62,7 @@ class Monkey {
       QCoreApplication::processEvents();
       (void)w_.grab();  // paints every field, however long its text
     }
+    if (!focusLost_.isEmpty()) return focusLost_;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
       return QStringLiteral("a modal or popup window is open");
     }
@@ -120,11 +121,15 @@ class Monkey {
     if (recent_.size() > 12) recent_.pop_front();
   }
 
-  static void SendKey(QWidget* target, const Key& k) {
-    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
-    QApplication::sendEvent(target, &release);
+  // A key pressed and released on the keyboard: through the window system
+  // to the widget with the focus, which must be `target`.
+  void SendKey(QWidget* target, const Key& k) {
+    target->setFocus();
+    if (QApplication::focusWidget() != target) {
+      focusLost_ = Fmt("%1 did not take the focus", target->objectName());
+      return;
+    }
+    QTest::sendKeyEvent(QTest::Click, w_.windowHandle(), Qt::Key(k.key), k.text, k.modifiers);
   }
 
   // The text of `edit` once `insert` replaces its selection, or goes in at
@@ -354,6 +359,7 @@ class Monkey {
   int unusual_ = 0;
   int megaPastes_ = 0;
   bool megaDue_ = false;
+  QString focusLost_;
   std::deque<QString> recent_;
   const bool trace_ = qEnvironmentVariableIsSet("LORIT_MONKEY_TRACE");
 };
@@ -379,7 +385,8 @@ void MonkeyTest::run() {
   test_support::DesktopLog log;
   auto w = test_support::MakeWindow(separator, log);
   w->show();
-  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
   Monkey monkey(*w, log, separator, seed);
   QElapsedTimer clock;
   clock.start();
