@@ -6,7 +6,7 @@
 //   significant digits, no trailing zeros after the separator, positional
 //   form exactly while the decimal exponent lies in -3..P, and it reads back
 //   to within half a unit of its last digit;
-// - FixedText shows exactly D decimals (no separator at all for D = 0)
+// - FixedText shows exactly D decimals (no separator at all for D <= 0)
 //   while the whole part fits in P digits, the exponent form only beyond,
 //   and reads back to within half a unit of its last kept digit;
 // - ToSingle and FitsSingle agree with each other and with the IEEE cast.
@@ -166,7 +166,7 @@ void CheckFixed(double value, int precision, int digits, char separator) {
   const std::string t = numtext::FixedText(value, precision, digits, separator);
   if (NonFinite(c, t)) return;
   const int p = std::clamp(precision, 2, 18);
-  const int d = std::clamp(digits, 0, 18);
+  const int d = std::min(digits, 18);  // a negative count rounds left of the point
   Parts parts;
   if (!Split(t, separator, parts)) Fail("malformed text", c, t);
   const std::string sig = Significant(parts);
@@ -188,7 +188,7 @@ void CheckFixed(double value, int precision, int digits, char separator) {
   if (magnitude >= limit) Fail("positional form for a whole part over p digits", c, t);
   if (static_cast<int>(parts.whole.size()) > p) Fail("whole part over p digits", c, t);
   if (parts.whole.size() > 1 && parts.whole[0] == '0') Fail("leading zero", c, t);
-  if (d == 0 ? parts.has_separator : static_cast<int>(parts.fraction.size()) != d) {
+  if (d <= 0 ? parts.has_separator : static_cast<int>(parts.fraction.size()) != d) {
     Fail("not exactly D decimals", c, t);
   }
   // Past p significant digits only filling zeros.

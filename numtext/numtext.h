@@ -42,16 +42,19 @@ std::string IntText(long long n);
 //   GeneralText(0.00001, 15, '.')   -> "1E-5"
 std::string GeneralText(double value, int precision, char separator);
 
-// Exactly `digits` decimals (clamped to 0..18) with at most `precision`
+// Exactly `digits` decimals (at most 18) with at most `precision`
 // significant digits (clamped to 2..18); positions past the significant
-// digits are filled with zeros. A value that rounds to nothing at this many
-// decimals is zero and is shown without a sign. When the whole part needs
-// more than `precision` digits the text is in the exponent form of
-// GeneralText with the kept digits.
+// digits are filled with zeros. A count of zero or less shows no separator,
+// and a negative count rounds to that many places left of the point (tens
+// for -1). A value that rounds to nothing at this many decimals is zero and
+// is shown without a sign. When the whole part needs more than `precision`
+// digits the text is in the exponent form of GeneralText with the kept
+// digits.
 //   FixedText(16.0 / 3, 7, 2, '.')  -> "5.33"
 //   FixedText(0.0, 7, 3, ',')       -> "0,000"
 //   FixedText(12345.678, 7, 3, '.') -> "12345.680"
 //   FixedText(1e7, 7, 3, '.')       -> "1E7"
+//   FixedText(15.0, 7, -1, '.')     -> "20"
 std::string FixedText(double value, int precision, int digits, char separator);
 
 // Reads a number: leading plain spaces, an optional "+" or "-", a run of

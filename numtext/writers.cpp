@@ -12,6 +12,8 @@ namespace {
 using detail::DecimalDigits;
 
 constexpr int kMinPrecision = 2;
+// More decimal places to the left of the point than any double has.
+constexpr int kNoDigits = 400;
 // Room for a sign, 18 digits, the separator and three leading zeros.
 constexpr std::size_t kTextRoom = 24;
 
@@ -70,7 +72,9 @@ std::string GeneralText(double value, int precision, char separator) {
 std::string FixedText(double value, int precision, int digits, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   const int p = std::clamp(precision, kMinPrecision, detail::kMaxDigits);
-  const int decimals = std::clamp(digits, 0, detail::kMaxDigits);
+  // A negative count rounds to tens, hundreds and so on; below -kNoDigits
+  // nothing of any double is left, and the bound keeps e + D in range.
+  const int decimals = std::clamp(digits, -kNoDigits, detail::kMaxDigits);
 
   DecimalDigits d;
   if (value != 0) {
@@ -90,7 +94,7 @@ std::string FixedText(double value, int precision, int digits, char separator) {
     return Signed(value < 0, detail::ExponentForm(d, separator));
   }
   std::string text;
-  text.reserve(kTextRoom + static_cast<std::size_t>(decimals));
+  text.reserve(kTextRoom + static_cast<std::size_t>(std::max(decimals, 0)));
   if (value < 0 && !zero) text += '-';
   if (zero || e <= 0) {
     text += '0';

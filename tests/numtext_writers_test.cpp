@@ -181,7 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ClampedArguments, FixedTextTest,
-    ::testing::Values(FixedCase{"NegativeDigitsMeansNone", 2.5, 7, -1, "3"},
+    ::testing::Values(FixedCase{"NegativeDigitsRoundToTens", 15.0, 7, -1, "20"},
+                      FixedCase{"NegativeDigitsBelowHalfTen", 2.5, 7, -1, "0"},
+                      FixedCase{"NegativeDigitsFirstDigitDecides", 7.0, 7, -1, "10"},
+                      FixedCase{"NegativeDigitsHundreds", 1234.5, 7, -2, "1200"},
+                      FixedCase{"NegativeDigitsCarry", 99.0, 7, -1, "100"},
+                      FixedCase{"NegativeDigitsNegativeValue", -15.0, 7, -1, "-20"},
+                      FixedCase{"NegativeDigitsZero", 0.0, 7, -1, "0"},
+                      FixedCase{"HugeNegativeDigits", 1e300, 7, -2147483647 - 1, "0"},
                       FixedCase{"DigitsAboveEighteen", 0.1, 18, 40, "0.100000000000000006"},
                       FixedCase{"PrecisionOneMeansTwo", 123.456, 1, 3, "1.2E2"},
                       FixedCase{"PrecisionAboveEighteen", 0.1, 40, 18, "0.100000000000000006"}),

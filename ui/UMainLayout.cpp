@@ -44,7 +44,7 @@ void TFMain::BuildCalculatorPage() {
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   PageControl1->addTab(TabSheet1, QStringLiteral("Арматурный калькулятор"));
 
-  Panel1 = new QFrame(TabSheet1);
+  Panel1 = new Panel(TabSheet1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(12, 14, 393, 201);
   // A lowered outer and a raised inner bevel: an etched frame.
@@ -163,6 +163,8 @@ void TFMain::BuildAboutPage() {
                      email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email,
                      {248, 184, 161, 13});
 
+  Label9->setVisible(!email.isEmpty());  // nothing for a screen reader to meet
+
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->SetLinkText(QString::fromUtf8(kWebsiteHost));
@@ -198,6 +200,7 @@ void TFMain::SetAccessibleNames() {
   cbArm->setAccessibleName(QStringLiteral("Железобетон"));
   cbArm->setAccessibleDescription(
       QStringLiteral("Армированный бетон: от него зависит коэффициент безопасности"));
+  Panel1->setAccessibleName(PageControl1->tabText(0));
   Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
   Label10->setAccessibleName(QStringLiteral("Сайт программы"));
   Label10->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));

@@ -38,7 +38,7 @@ void ShowErrorBox(const QString& title, const QString& text) {
 QFont WindowFont() {
   EnsureResources();
   static const QString family = [] {
-    const QString preferred = QStringLiteral("MS Sans Serif");
+    QString preferred = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::families().contains(preferred)) return preferred;
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList loaded = QFontDatabase::applicationFontFamilies(id);

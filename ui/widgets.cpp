@@ -21,10 +21,17 @@ class LinkAccessible : public QAccessibleWidget {
  public:
   explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override {
+    if (widget()->focusPolicy() == Qt::NoFocus) return {pressAction()};
+    return {pressAction(), setFocusAction()};
+  }
 
   void doAction(const QString& action) override {
-    if (action == pressAction()) static_cast<LinkLabel*>(widget())->Click();
+    if (action == pressAction()) {
+      static_cast<LinkLabel*>(widget())->Click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
   }
 
   QString text(QAccessible::Text t) const override {
@@ -35,7 +42,7 @@ class LinkAccessible : public QAccessibleWidget {
 
 // Qt names a combo box on Linux after its current entry and leaves the
 // caption to label relations, which a column of lists cannot share.
-class ComboAccessible : public QAccessibleWidget {
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -69,15 +76,45 @@ class ComboAccessible : public QAccessibleWidget {
     return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
   }
 
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QStringList actionNames() const override {
+    return {showMenuAction(), pressAction(), setFocusAction()};
+  }
 
   void doAction(const QString& action) override {
     if (action == showMenuAction() || action == pressAction()) {
       static_cast<ComboBox*>(widget())->showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
     }
   }
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The selected entry as read-only text, so it is read out with the name.
+  QString text(int start, int end) const override { return Current().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Current().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
  private:
+  QString Current() const { return static_cast<const ComboBox*>(widget())->currentText(); }
+
   QList<QObject*> Children() const {
     const auto* box = static_cast<const ComboBox*>(widget());
     QList<QObject*> children;
@@ -93,6 +130,12 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
   }
   if (className == QLatin1String("ui::ComboBox")) {
     return new ComboAccessible(static_cast<ComboBox*>(object));
+  }
+  if (className == QLatin1String("ui::Panel")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+  }
+  if (className == QLatin1String("ui::TFMain")) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String("ui::SvgPicture")) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
@@ -115,6 +158,16 @@ LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& edit
   label_->setGeometry(editRect.right() + 1 + kCaptionGap,
                       editRect.top() + (editRect.height() - kCaptionHeight) / 2,
                       FittedWidth(label_, caption, labelWidth), kCaptionHeight);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const bool pageSwitch = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                          (event->modifiers() & Qt::ControlModifier);
+  if (pageSwitch) {
+    event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {

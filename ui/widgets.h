@@ -34,6 +34,18 @@ class ComboBox : public QComboBox {
 
  public:
   using QComboBox::QComboBox;
+
+ protected:
+  // Ctrl+Tab switches pages even from a list that searches typed text.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A panel grouping controls on a page; screen readers see a pane.
+class Panel : public QFrame {
+  Q_OBJECT
+
+ public:
+  using QFrame::QFrame;
 };
 
 // A label whose text is a link: a mouse click, or Enter or Space while it has

@@ -48,10 +48,6 @@ ABOUT_TEXT = (
 # failing the run; once it passes, the run fails until its key is removed, so
 # this list always tells the truth.
 KNOWN_FAULTS = {
-    "window-role": "the window is a filler, and the calculator's panel is a frame",
-    "combo-value": "no text, value or selected entry to read",
-    "combo-grab-focus": "drop-down lists have no SetFocus action",
-    "ctrl-tab-in-lists": "a drop-down list without an edit field takes Ctrl+Tab as a search",
 }
 
 

@@ -136,7 +136,7 @@ def fixed_text(x, p, d, sep):
     if not math.isfinite(x):
         return _nonfinite(x)
     p = _clamp(p, 2, 18)
-    d = _clamp(d, 0, 18)
+    d = min(d, 18)  # only an upper bound; a negative count rounds left of the point
     if x == 0:
         digits, e, neg = "", 0, False
     else:
@@ -152,7 +152,7 @@ def fixed_text(x, p, d, sep):
         else:
             whole = digits[:e].ljust(e, "0")
             frac = digits[e:]
-        assert len(frac) <= d, (x, p, d, digits, e)
+        assert len(frac) <= max(d, 0), (x, p, d, digits, e)
         text = whole + (sep + frac.ljust(d, "0") if d > 0 else "")
     return ("-" if neg else "") + text
 

@@ -121,6 +121,11 @@ void LayoutTest::focusOrder() {
     if (focus->objectName().isEmpty()) focus = focus->parentWidget();  // a combo's edit
     QCOMPARE(focus->objectName(), next);
   }
+  // Ctrl+Tab switches pages from any control, a list included.
+  w->findChild<QWidget*>(order.front())->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(w->PageControl1->currentIndex(), (page + 1) % 3);
+  w->PageControl1->setCurrentIndex(page);
   // Switching pages from the keyboard: the tab bar takes arrow keys.
   w->PageControl1->tabBar()->setFocus();
   QTest::keyClick(w->PageControl1->tabBar(), Qt::Key_Right);
@@ -167,6 +172,8 @@ void LayoutTest::accessibility_data() {
   row("leYc", "Yc", QAccessible::EditableText);
   row("leEcm", "Ecm, ГПа", QAccessible::EditableText);
   row("Image1", "Эмблема программы", QAccessible::Graphic);
+  row("FMain", "Лорит 1.0", QAccessible::Window);
+  row("Panel1", "Арматурный калькулятор", QAccessible::Pane);
   row("Label10", "Сайт программы", QAccessible::Link);
 }
 
@@ -176,7 +183,7 @@ void LayoutTest::accessibility() {
   QFETCH(int, role);
   DesktopLog log;
   auto w = MakeWindow(',', log);
-  QWidget* widget = w->findChild<QWidget*>(name);
+  QWidget* widget = name == w->objectName() ? w.get() : w->findChild<QWidget*>(name);
   QVERIFY(widget);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
   QVERIFY(a);
@@ -188,6 +195,10 @@ void LayoutTest::accessibility() {
     QCOMPARE(a->child(0)->object(), static_cast<QObject*>(static_cast<QComboBox*>(widget)->view()));
     QCOMPARE(a->indexOfChild(a->child(0)), 0);
     QCOMPARE(a->text(QAccessible::Value), static_cast<QComboBox*>(widget)->currentText());
+    QAccessibleTextInterface* shown = a->textInterface();
+    QVERIFY(shown);
+    QCOMPARE(shown->text(0, shown->characterCount()), static_cast<QComboBox*>(widget)->currentText());
+    QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
   }
   if (!widget->toolTip().isEmpty()) {
     QCOMPARE(a->text(QAccessible::Description), widget->toolTip());
