@@ -1,5 +1,6 @@
 // The monkey test's inputs and its yardstick: the keys and texts it throws
-// at the window, and the checks of every shown result against the core.
+// at the window, what a line edit makes of them, and the checks of every
+// shown result against the core.
 #pragma once
 
 #include <QLineEdit>
@@ -161,6 +162,20 @@ inline QString CheckConcrete(const ui::TFMain& w, char sep) {
     }
   }
   return {};
+}
+
+// The text of `edit` once `insert` replaces its selection, or goes in at
+// the cursor, as far as the length limit lets it.
+inline QString Inserted(const QLineEdit& edit, const QString& insert) {
+  QString text = edit.text();
+  const int at = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+  if (edit.hasSelectedText()) text.remove(at, edit.selectionLength());
+  return text.insert(at, insert.left(edit.maxLength() - text.size()));
+}
+
+// The text of `edit` once its selection, if any, is removed.
+inline QString Unselected(const QLineEdit& edit) {
+  return QString(edit.text()).remove(edit.selectionStart(), edit.selectionLength());
 }
 
 }  // namespace monkey

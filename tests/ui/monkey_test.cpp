@@ -9,6 +9,7 @@
 //   LORIT_MONKEY_SEED=<seed> ./monkey_test run:comma
 // LORIT_MONKEY_STEPS sets the actions per separator; LORIT_MONKEY_TRACE=1
 // prints each action (add -maxwarnings 0 for long runs).
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -36,6 +37,13 @@ quint64 EnvNumber(const char* name, quint64 fallback) {
   bool ok = false;
   const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
   return ok ? value : fallback;
+}
+
+// Drops the offscreen platform's notes on what it cannot do (raise a popup,
+// grab the keyboard), hundreds of them in a run, and passes on the rest.
+QtMessageHandler passOn = nullptr;
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.startsWith(QLatin1String("This plugin does not support"))) passOn(type, context, text);
 }
 
 }  // namespace
@@ -130,20 +138,6 @@ class Monkey {
       return;
     }
     QTest::sendKeyEvent(QTest::Click, w_.windowHandle(), Qt::Key(k.key), k.text, k.modifiers);
-  }
-
-  // The text of `edit` once `insert` replaces its selection, or goes in at
-  // the cursor, as far as the length limit lets it.
-  static QString Inserted(const QLineEdit& edit, const QString& insert) {
-    QString text = edit.text();
-    const int at = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
-    if (edit.hasSelectedText()) text.remove(at, edit.selectionLength());
-    return text.insert(at, insert.left(edit.maxLength() - text.size()));
-  }
-
-  // The text of `edit` once its selection, if any, is removed.
-  static QString Unselected(const QLineEdit& edit) {
-    return QString(edit.text()).remove(edit.selectionStart(), edit.selectionLength());
   }
 
   QString RandomNumberText() {
@@ -312,7 +306,7 @@ class Monkey {
     if (Chance(60)) {
       const int entry = Pick(list->count());
       Log("choose entry %1 in %2", entry, list->objectName());
-      list->setCurrentIndex(entry);
+      Choose(list, entry);
     } else {
       const Key& k = OneOf(keys);
       Log("list key %1 text %2 on %3", QString::number(k.key, 16), Quote(k.text),
@@ -322,6 +316,20 @@ class Monkey {
     }
   }
 
+  // An entry chosen with the mouse, or on the open drop-down list by moving
+  // to it and pressing Enter.
+  void Choose(QComboBox* list, int entry) {
+    if (Chance(70)) return list->setCurrentIndex(entry);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QModelIndex index = view->model()->index(entry, list->modelColumn());
+    view->setCurrentIndex(index);
+    QTest::keyClick(view, Qt::Key_Return);
+    // The offscreen platform leaves no window active once a popup closes.
+    w_.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w_);
+  }
+
   // An entry of a count list, chosen with the mouse.
   void ChooseCount() {
     const std::size_t i = 2 * std::size_t(Pick(5));
@@ -329,7 +337,7 @@ class Monkey {
     const int entry = Pick(11);
     Log("choose count entry %1 in %2", entry, Where(i));
     expect_ = {i, QString::number(entry)};
-    static_cast<QComboBox*>(fields_[i].target)->setCurrentIndex(entry);
+    Choose(static_cast<QComboBox*>(fields_[i].target), entry);
   }
 
   void ConcreteChange() {
@@ -388,6 +396,8 @@ void MonkeyTest::run() {
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w.get()));
   Monkey monkey(*w, log, separator, seed);
+  passOn = qInstallMessageHandler(DropPlatformNotes);
+  const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
   QElapsedTimer clock;
   clock.start();
   for (int step = 1; step <= steps; ++step) {
