@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev time
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
