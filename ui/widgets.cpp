@@ -204,7 +204,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 SvgPicture::SvgPicture(QWidget* parent, const QString& resource)
-    : QWidget(parent), renderer_(resource) {
+    : QWidget(parent), resource_(resource) {
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -213,7 +213,8 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   // rasterised at the screen's density rather than scaled from 120x120.
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer_.render(&painter, QRectF(rect()));
+  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
+  renderer_->render(&painter, QRectF(rect()));
 }
 
 BottomBevel::BottomBevel(QWidget* parent) : QWidget(parent) {

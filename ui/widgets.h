@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 
 namespace ui {
 
@@ -68,7 +69,9 @@ class LinkLabel : public QLabel {
 };
 
 // A picture drawn from an SVG resource at the screen's pixel density, so it
-// stays sharp at any scale factor; transparent where the drawing is.
+// stays sharp at any scale factor; transparent where the drawing is. The
+// resource is parsed when the picture is first drawn: its page is not the one
+// shown at start, so start-up does not pay for it.
 class SvgPicture : public QWidget {
   Q_OBJECT
 
@@ -79,7 +82,8 @@ class SvgPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QSvgRenderer renderer_;
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 // A bevel that draws only its bottom line, as a rule under other controls.
