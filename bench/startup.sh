@@ -25,10 +25,13 @@ if [[ ${STARTUP_XVFB:-0} == 1 && -z ${STARTUP_IN_XVFB:-} ]]; then
   exec env STARTUP_IN_XVFB=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Qt wants a private runtime folder; without one it warns on every run.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 # One run: wall time in microseconds from the monotonic clock (finer than
 # time's centiseconds) and peak resident memory in KiB from time -v.
