@@ -176,16 +176,25 @@ void CheckFixed(double value, int precision, int digits, char separator) {
   const long double limit = std::pow(10.0L, static_cast<long double>(p));  // exact to 10^18
   if (parts.has_exponent) {
     // Only a whole part of more than p digits after rounding takes this form.
-    if (magnitude < limit - 1) Fail("exponent form for a whole part of p digits", c, t);
+    // Rounding to a negative count of decimals may carry it up to 10^p.
+    const long double half_decimal = 0.5L * std::pow(10.0L, -static_cast<long double>(d));
+    if (magnitude + half_decimal < limit - 1) {
+      Fail("exponent form for a whole part of p digits", c, t);
+    }
     const long e = ExponentOf(parts, c, t) + 1;
     if (e <= p) Fail("exponent form with a small exponent", c, t);
     if (static_cast<int>(sig.size()) > p || (parts.has_separator && parts.fraction.back() == '0')) {
       Fail("exponent form digits", c, t);
     }
-    CheckNear(c, t, 0.5L * std::pow(10.0L, static_cast<long double>(e - p)) + magnitude * 1e-17L);
+    const long double digit_unit = std::pow(10.0L, static_cast<long double>(e - p));
+    CheckNear(c, t, std::max(0.5L * digit_unit, half_decimal) + magnitude * 1e-17L);
     return;
   }
-  if (magnitude >= limit) Fail("positional form for a whole part over p digits", c, t);
+  // A value rounded to nothing (a count of decimals far left of the point)
+  // is a plain zero whatever its size.
+  if (!sig.empty() && magnitude >= limit) {
+    Fail("positional form for a whole part over p digits", c, t);
+  }
   if (static_cast<int>(parts.whole.size()) > p) Fail("whole part over p digits", c, t);
   if (parts.whole.size() > 1 && parts.whole[0] == '0') Fail("leading zero", c, t);
   if (d <= 0 ? parts.has_separator : static_cast<int>(parts.fraction.size()) != d) {
@@ -197,7 +206,7 @@ void CheckFixed(double value, int precision, int digits, char separator) {
     Fail("more than p significant digits", c, t);
   }
   // Half a unit in the last kept place: the D-th decimal or the p-th digit.
-  const long double decimal_unit = std::pow(10.0L, static_cast<long double>(-d));
+  const long double decimal_unit = std::pow(10.0L, -static_cast<long double>(d));
   const long double digit_unit = magnitude * std::pow(10.0L, static_cast<long double>(1 - p));
   CheckNear(c, t, 0.5L * std::max(decimal_unit, digit_unit) + magnitude * 1e-17L);
 }
