@@ -1,16 +1,11 @@
 // Start-up: initialise the application, title it, create the main window
 // filled with its first results, and run the event loop until it is closed.
-#include <QGuiApplication>
-#include <QLocale>
-#include <QScreen>
-#include <QStyle>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/UMain.h"
 #include "ui/application.h"
-#include "ui/platform.h"
 
 namespace {
 
@@ -45,16 +40,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   ui::Application app(argc, argv);
-  try {
-    ui::TFMain FMain(ui::DecimalSeparatorOf(QLocale::system()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      FMain.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FMain.size(),
-                                            screen->availableGeometry()));
-    }
-    FMain.show();
-    return ui::Application::exec();
-  } catch (...) {
-    app.ReportCurrentException();
-    return 1;
-  }
+  return ui::RunMainWindow(app);
 }

@@ -1,8 +1,13 @@
 #include "ui/application.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
 #include <exception>
 
+#include "ui/UMain.h"
 #include "ui/app_info.h"
 #include "ui/platform.h"
 
@@ -30,6 +35,22 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::ReportCurrentException() {
   reporter_(QString::fromUtf8(kTitle), ErrorMessageText(CurrentExceptionMessage()));
+}
+
+int RunMainWindow(Application& app, const std::function<void(QWidget&)>& beforeShow) {
+  try {
+    TFMain FMain(DecimalSeparatorOf(QLocale::system()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      FMain.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FMain.size(),
+                                            screen->availableGeometry()));
+    }
+    if (beforeShow) beforeShow(FMain);
+    FMain.show();
+    return Application::exec();
+  } catch (...) {
+    app.ReportCurrentException();
+    return 1;
+  }
 }
 
 QString CurrentExceptionMessage() {

@@ -26,6 +26,12 @@ class Application : public QApplication {
   ErrorReporter reporter_;
 };
 
+// Creates the main window filled with its first results, centres it on the
+// screen, shows it and runs the event loop until it is closed; returns the
+// loop's exit code, or 1 after showing an error that escaped start-up.
+// `beforeShow` sees the finished window just before it is shown.
+int RunMainWindow(Application& app, const std::function<void(QWidget&)>& beforeShow = {});
+
 // The message of the exception in flight: what() of a std::exception, empty
 // for anything else. Call only inside a catch block.
 QString CurrentExceptionMessage();
