@@ -25,11 +25,12 @@ std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
   if (reinforced) {
     yc = classIndex < kFirstHighStrengthClass
              ? 1.5f
-             : numtext::ToSingle((1.0 / (1.1 - 0.002 * static_cast<double>(*fck))) * 1.5);
+             : numtext::ToSingle((1.0L / (static_cast<long double>(1.1) -
+                                          static_cast<long double>(0.002) * *fck)) *
+                                 1.5L);
   }
-  const auto ycd = static_cast<double>(yc);
-  return DesignValues{yc, numtext::ToSingle(static_cast<double>(*fck) / ycd),
-                      numtext::ToSingle(static_cast<double>(*fctk) / ycd)};
+  const auto ycl = static_cast<long double>(yc);
+  return DesignValues{yc, numtext::ToSingle(*fck / ycl), numtext::ToSingle(*fctk / ycl)};
 }
 
 std::optional<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,

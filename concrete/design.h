@@ -33,7 +33,8 @@ inline constexpr int kFirstHighStrengthClass = 10;
 // for reinforced concrete from index 10 on, 1.8 for plain concrete of any
 // class (the class index is then not used). fcd = fck / yc and
 // fctd = fctk / yc; every stored value is rounded once to single precision
-// from a double intermediate. Fails (nullopt) when either text is unreadable
+// from an extended-precision intermediate (long double; 1.1 and 0.002 are
+// the double-precision constants). Fails (nullopt) when either text is unreadable
 // or does not fit in single precision.
 //   DesignValuesOf("55", "2.9", true, 10, '.') -> {1.5151515f, 36.3f, 1.914f}
 std::optional<DesignValues> DesignValuesOf(std::string_view fckText,

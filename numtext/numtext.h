@@ -79,6 +79,9 @@ std::optional<double> ReadNumber(std::string_view text, char separator);
 //   ToSingle(1e39)   -> +inf
 float ToSingle(double value);
 
+// The same from an extended-precision intermediate, rounded once.
+float ToSingle(long double value);
+
 // Whether a finite double would store as a finite float by ToSingle.
 //   FitsSingle(3e38) -> true;  FitsSingle(1e39) -> false
 bool FitsSingle(double value);

@@ -145,9 +145,14 @@ bool FitsSingle(double value) {
   return std::fabs(value) < kLimit;
 }
 
-float ToSingle(double value) {
+float ToSingle(double value) { return ToSingle(static_cast<long double>(value)); }
+
+float ToSingle(long double value) {
+  // Halfway between FLT_MAX and the next power of two: from here on round to
+  // nearest gives an infinity.
+  constexpr long double kLimit = static_cast<long double>(FLT_MAX) + 0x1p103L;
   if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-  if (!FitsSingle(value)) {
+  if (std::fabs(value) >= kLimit) {
     return value < 0 ? -std::numeric_limits<float>::infinity()
                      : std::numeric_limits<float>::infinity();
   }

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kShownDigits = 7;
 constexpr int kShownDecimals = 3;
-constexpr double kMillimetresToMetres = 0.001;
+// The double-precision constant, as in the formula.
+constexpr long double kMillimetresToMetres = 0.001;
 
 std::string Shown(float value, char separator) {
   return numtext::FixedText(value, kShownDigits, kShownDecimals, separator);
@@ -30,9 +31,12 @@ std::optional<float> ReadQuantity(std::string_view text, char separator) {
 }
 
 GroupValues GroupOf(const BarRow& bar, float count, float length) {
-  const double area = static_cast<double>(bar.area) * count;
-  const double mass =
-      ((static_cast<double>(bar.massPerMetre) * count) * length) * kMillimetresToMetres;
+  // Extended precision where the platform has it (the x87 format on x86):
+  // forming the mass in plain doubles rounds it twice before the store and
+  // turns, for example, 0.052 kg/m x 625 mm = 0.0325 kg into 0.032.
+  const long double area = static_cast<long double>(bar.area) * count;
+  const long double mass =
+      ((static_cast<long double>(bar.massPerMetre) * count) * length) * kMillimetresToMetres;
   return {numtext::ToSingle(area), numtext::ToSingle(mass)};
 }
 

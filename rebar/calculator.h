@@ -54,7 +54,8 @@ struct GroupValues {
 };
 
 // As = area x count and M = ((mass x count) x length) x 0.001, each product
-// formed in double precision and the result stored once in single precision
+// formed in extended precision (long double; double where the platform has
+// nothing wider) and the result stored once in single precision
 // (an infinity when it overflows).
 //   GroupOf(Row(12), 1, 1000) -> {4.909f, 3.84f}
 GroupValues GroupOf(const BarRow& bar, float count, float length);

@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"SevenWholeDigits", 6, "1234567", "0", "1234567", "0", "1396295.000", "0.000"},
         GroupCase{"TenMillionsInExponentForm", 22, "200000", "0", "200000", "0", "1.0054E7",
                   "0.000"},
+        // 0.052 kg/m x 0.625 m = 0.0325 kg: the stored values' exact product
+        // lies just above the midpoint of two floats; formed in plain doubles
+        // it would fall below and show 0.032.
+        GroupCase{"MassAtDecimalTie625", 0, "1", "625", "1", "625", "0.071", "0.033"},
+        GroupCase{"MassAtDecimalTie1125", 0, "1", "1125", "1", "1125", "0.071", "0.059"},
         GroupCase{"NegativePastedCount", 12, "-1", "1000", "-1", "1000", "-4.909", "-3.840"},
         GroupCase{"OverflowShowsInfinity", 22, "1e38", "1000", "1e38", "1000", "INF", "INF"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,7 @@ concrete class table, the design values and the bar calculator.
 """
 
 import math
+from fractions import Fraction
 import struct
 import sys
 
@@ -27,6 +28,35 @@ def to_single(x):
         return struct.unpack("<f", struct.pack("<f", x))[0]
     except OverflowError:
         return math.copysign(math.inf, x)
+
+
+def single_of_exact(q):
+    """The exact rational q rounded once to single precision: to nearest,
+    ties to even, subnormals included, overflow to infinity. This is what
+    an intermediate formed with more precision than the operands need
+    gives when it is stored."""
+    if q == 0:
+        return 0.0
+    sign = -1.0 if q < 0 else 1.0
+    q = abs(q)
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    if Fraction(2) ** e > q:
+        e -= 1
+    if Fraction(2) ** (e + 1) <= q:
+        e += 1
+    quantum = max(e - 23, -149)
+    scaled = q / Fraction(2) ** quantum
+    n = scaled.numerator // scaled.denominator
+    rest = scaled - n
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and n % 2 == 1):
+        n += 1
+    value = Fraction(n) * Fraction(2) ** quantum
+    if value > Fraction(FLT_MAX):
+        return sign * math.inf
+    return sign * float(value)
+
+
+FLT_MAX = struct.unpack("<f", bytes.fromhex("ffff7f7f"))[0]
 
 
 def fits_single(x):
@@ -272,11 +302,12 @@ def design(fck_text, fctk_text, reinforced, ci, sep):
         return None
     fctk = to_single(fctk)
     if reinforced:
-        yc = 1.5 if ci < 10 else to_single((1 / (1.1 - 0.002 * fck)) * 1.5)
+        yc = 1.5 if ci < 10 else single_of_exact(
+            (1 / (Fraction(1.1) - Fraction(0.002) * Fraction(fck))) * Fraction(3, 2))
     else:
         yc = to_single(1.8)
-    fcd = to_single(fck / yc)
-    fctd = to_single(fctk / yc)
+    fcd = single_of_exact(Fraction(fck) / Fraction(yc))
+    fctd = single_of_exact(Fraction(fctk) / Fraction(yc))
     return (general_text(yc, 3, sep), fixed_text(fcd, 7, 2, sep),
             fixed_text(fctd, 7, 2, sep))
 
@@ -326,8 +357,8 @@ def recalculate(groups, sep):
         length = _quantity(length_text, sep)
         if length is None:
             length_text, length = "0", 0.0
-        a = to_single(area * count)
-        m = to_single(((mass * count) * length) * 0.001)
+        a = single_of_exact(Fraction(area) * Fraction(count))
+        m = single_of_exact(Fraction(mass) * Fraction(count) * Fraction(length) * Fraction(0.001))
         total_as = to_single(total_as + a)
         total_m = to_single(total_m + m)
         out.append((count_text, length_text, fixed_text(a, 7, 3, sep),
