@@ -1,5 +1,8 @@
 // The window's layout: every control with its place, size, caption, entries,
 // hint and initial content, the focus order, accessible names and bindings.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStringList>
 
 #include "concrete/class_table.h"
@@ -18,6 +21,26 @@ QStringList ToStringList(const std::vector<std::string>& texts) {
   return list;
 }
 
+// The application style, but lists always drop down below their field.
+class DropDownStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QStyle* DropDownListStyle() {
+  // Owned by the application, shared by every list.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new DropDownStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
                     const QStringList& entries, int visible, int selected) {
   auto* list = new ComboBox(parent);
@@ -25,6 +48,9 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
   list->setGeometry(rect);
   list->addItems(entries);
   list->setMaxVisibleItems(visible);
+  // Some styles open a list as a menu over the field with every entry;
+  // this keeps it a drop-down of `visible` entries.
+  list->setStyle(DropDownListStyle());
   list->setCurrentIndex(selected);
   return list;
 }
@@ -176,9 +202,10 @@ void TFMain::SetFocusOrder() {
   for (const Row& row : rows_) order << row.diameter << row.count << row.length;
   for (const Row& row : rows_) order << row.area << row.mass;
   order << eAs << eM;
-  order << cbBeton << cbPlastic << cbArm;
+  // The characteristics box comes before the concrete box.
   order << lefck << lefctk005 << lefctk095 << lefcgcube << lefcm << lefctm << leYc << lefcd
         << lefctd << leEcm;
+  order << cbBeton << cbPlastic << cbArm;
   order << Label10;
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -20,6 +21,10 @@ Application::Application(int& argc, char** argv)
   setApplicationDisplayName(QString::fromUtf8(kTitle));
   setApplicationVersion(QStringLiteral("1.0"));
   setDesktopFileName(QStringLiteral("lorit"));
+  if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qtTexts_);
+  }
   EnsureResources();
   setWindowIcon(QIcon(QStringLiteral(":/lorit.svg")));
 }

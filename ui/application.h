@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 
 namespace ui {
@@ -24,6 +25,9 @@ class Application : public QApplication {
 
  private:
   ErrorReporter reporter_;
+  // Qt's own texts (the edit fields' context menu, the message box's
+  // button) in the user's language.
+  QTranslator qtTexts_;
 };
 
 // Creates the main window filled with its first results, centres it on the

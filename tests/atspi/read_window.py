@@ -253,14 +253,25 @@ def check_calculator_focus_order(c, w):
 
 
 def check_concrete_page(c, w):
-    """Ctrl+Tab to the concrete page, then the road of one event."""
+    """Ctrl+Tab to the concrete page, its focus order, then the road of one
+    event."""
     w.one(group(2, 1), "text").queryComponent().grabFocus()
     at.wait_for(w.focused_name, group(2, 1))
     at.keys("ctrl+Tab")
+    first = LABELLED_EDITS[0][0]
     c.equal("focus after Ctrl+Tab from a length field",
-            at.wait_for(w.focused_name, "Класс бетона"), "Класс бетона")
+            at.wait_for(w.focused_name, first), first)
     c.true("the concrete page is shown", w.showing("fck, МПа", "text"))
     c.true("the calculator page is hidden", not w.showing(total(3), "text"))
+
+    # The characteristics box comes first in the focus order, then the
+    # concrete box.
+    expected = [name for name, _, _ in LABELLED_EDITS][1:] + ["Класс бетона"]
+    seen = []
+    for name in expected:
+        at.keys("Tab")
+        seen.append(at.wait_for(w.focused_name, name, timeout=2.0))
+    c.equal("focus order of the concrete page from fck", seen, expected)
 
     at.keys(*["Down"] * 10)  # C55/67
     for name, expected in (("fck, МПа", "55"), ("Yc", "1.52"), ("fcd, МПа", "36.30"),
@@ -286,14 +297,6 @@ def check_concrete_page(c, w):
     at.keys("Down")  # grade "П3 - П5": no modulus for C55/67
     c.equal("'Ecm, ГПа' for grade П3 - П5", at.wait_for(lambda: w.field_text("Ecm, ГПа"), "-"), "-")
     c.equal("'fck, МПа' after a grade change", w.field_text("fck, МПа"), "55")
-
-    at.keys("Tab")
-    expected = [name for name, _, _ in LABELLED_EDITS]
-    seen = []
-    for name in expected:
-        at.keys("Tab")
-        seen.append(at.wait_for(w.focused_name, name, timeout=2.0))
-    c.equal("focus order of the concrete page after the check box", seen, expected)
 
 
 def check_page_keys_in_lists(c, w):

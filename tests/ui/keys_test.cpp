@@ -55,6 +55,11 @@ void KeysTest::filter_data() {
     row("Ctrl+V with no text", {Qt::Key_V, Qt::ControlModifier, ""}, "10", 1);
     row("Ctrl+A", {Qt::Key_A, Qt::ControlModifier, "\x01"}, "10", 1);
     row("Ctrl+Z", {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, "10", 1);
+    row("Ctrl+5 types nothing", {Qt::Key_5, Qt::ControlModifier, "5"}, "10", 0);
+    row("Ctrl+comma types nothing", {Qt::Key_Comma, Qt::ControlModifier, ","}, "10", 0);
+    row("Ctrl+[ types ESC", {Qt::Key_BracketLeft, Qt::ControlModifier, "\x1b"}, "10", 1);
+    row("Ctrl+Backspace types DEL", {Qt::Key_Backspace, Qt::ControlModifier, "\x7f"}, "10", 1);
+    row("Ctrl+Enter", {Qt::Key_Return, Qt::ControlModifier, ""}, "10", 1);
     row("backspace", {Qt::Key_Backspace, none, "\b"}, "1", 0);
     row("left arrow", {Qt::Key_Left, none, ""}, "10", 0);
     row("Home", {Qt::Key_Home, none, ""}, "10", 0);

@@ -99,10 +99,10 @@ void LayoutTest::focusOrder_data() {
   calculator << "eAs" << "eM" << "qt_tabwidget_tabbar" << "cbDiam1";
   QTest::newRow("calculator") << 0 << calculator;
   QTest::newRow("concrete") << 1
-                            << QStringList{"cbBeton", "cbPlastic", "cbArm", "lefck", "lefctk005",
-                                           "lefctk095", "lefcgcube", "lefcm", "lefctm", "leYc",
-                                           "lefcd", "lefctd", "leEcm", "qt_tabwidget_tabbar",
-                                           "cbBeton"};
+                            << QStringList{"lefck", "lefctk005", "lefctk095", "lefcgcube", "lefcm",
+                                           "lefctm", "leYc", "lefcd", "lefctd", "leEcm",
+                                           "cbBeton", "cbPlastic", "cbArm", "qt_tabwidget_tabbar",
+                                           "lefck"};
 }
 
 // Tab walks the page's controls in order, then the page tabs, and round.

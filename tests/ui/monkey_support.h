@@ -76,7 +76,7 @@ inline std::vector<Key> FieldKeys() {
       // A count list moves to another entry on these four.
       {Qt::Key_Up, no, {}, Unmodelled}, {Qt::Key_Down, no, {}, Unmodelled},
       {Qt::Key_PageUp, no, {}, Unmodelled}, {Qt::Key_PageDown, no, {}, Unmodelled},
-      {Qt::Key_Backspace, ctrl, "\b", Unmodelled}, {Qt::Key_Delete, ctrl, {}, Unmodelled},  // words
+      {Qt::Key_Backspace, ctrl, "\x7f", Refused}, {Qt::Key_Delete, ctrl, {}, Unmodelled},  // DEL; words
       {Qt::Key_Delete, shift, {}, Unmodelled}, {Qt::Key_Insert, shift, {}, Unmodelled},  // cut, paste
       {Qt::Key_Insert, ctrl, {}, Unmodelled}});  // copy
   // clang-format on

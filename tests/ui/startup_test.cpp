@@ -70,6 +70,11 @@ void StartupTest::lists() {
   QCOMPARE(w->cbDiam1->itemText(0), QStringLiteral("3"));
   QCOMPARE(w->cbDiam1->itemText(22), QStringLiteral("80"));
   QCOMPARE(w->cbDiam1->maxVisibleItems(), 20);
+  // Opened, a list drops down with that many entries rather than covering
+  // the screen as a menu of all of them.
+  QStyleOptionComboBox option;
+  option.initFrom(w->cbDiam1);
+  QCOMPARE(w->cbDiam1->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, w->cbDiam1), 0);
   QVERIFY(!w->cbDiam1->isEditable());
   QCOMPARE(w->cbKol3->count(), 11);
   QCOMPARE(w->cbKol3->itemText(10), QStringLiteral("10"));
