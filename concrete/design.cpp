@@ -3,22 +3,13 @@
 #include "numtext/numtext.h"
 
 namespace concrete {
-namespace {
-
-std::optional<float> ReadSingle(std::string_view text, char separator) {
-  const auto value = numtext::ReadNumber(text, separator);
-  if (!value || !numtext::FitsSingle(*value)) return std::nullopt;
-  return numtext::ToSingle(*value);
-}
-
-}  // namespace
 
 std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
                                            std::string_view fctkText, bool reinforced,
                                            int classIndex, char separator) {
-  const auto fck = ReadSingle(fckText, separator);
+  const auto fck = numtext::ReadSingle(fckText, separator);
   if (!fck) return std::nullopt;
-  const auto fctk = ReadSingle(fctkText, separator);
+  const auto fctk = numtext::ReadSingle(fctkText, separator);
   if (!fctk) return std::nullopt;
 
   float yc = numtext::ToSingle(1.8);

@@ -72,6 +72,12 @@ std::string FixedText(double value, int precision, int digits, char separator);
 //   ReadNumber(",", ',')     -> 0
 std::optional<double> ReadNumber(std::string_view text, char separator);
 
+// ReadNumber's value stored in single precision, for inputs the program
+// keeps as floats. Fails (nullopt) when the text is unreadable or its value
+// would not fit in single precision.
+//   ReadSingle("2,5", ',') -> 2.5f;  ReadSingle("1e39", '.') -> nullopt
+std::optional<float> ReadSingle(std::string_view text, char separator);
+
 // Stores a value in single precision as IEEE arithmetic would: rounded to
 // nearest, and to an infinity of the value's sign when it lies beyond the
 // largest float (a plain cast would be undefined there). NaN stays NaN.

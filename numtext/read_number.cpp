@@ -145,6 +145,12 @@ bool FitsSingle(double value) {
   return std::fabs(value) < kLimit;
 }
 
+std::optional<float> ReadSingle(std::string_view text, char separator) {
+  const auto value = ReadNumber(text, separator);
+  if (!value || !FitsSingle(*value)) return std::nullopt;
+  return ToSingle(*value);
+}
+
 float ToSingle(double value) { return ToSingle(static_cast<long double>(value)); }
 
 float ToSingle(long double value) {

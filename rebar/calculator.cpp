@@ -25,9 +25,7 @@ float ReadField(const std::string& text, std::string& shown, char separator) {
 }  // namespace
 
 std::optional<float> ReadQuantity(std::string_view text, char separator) {
-  const auto value = numtext::ReadNumber(text, separator);
-  if (!value || !numtext::FitsSingle(*value)) return std::nullopt;
-  return numtext::ToSingle(*value);
+  return numtext::ReadSingle(text, separator);
 }
 
 GroupValues GroupOf(const BarRow& bar, float count, float length) {

@@ -188,3 +188,18 @@ TEST(SingleStore, NotANumberStaysNotANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadSingle, ReadsWhatFitsInSinglePrecision) {
+  EXPECT_EQ(numtext::ReadSingle("2,5", ','), 2.5f);
+  EXPECT_EQ(numtext::ReadSingle(" 0.1 ", '.'), 0.1f);
+  EXPECT_EQ(numtext::ReadSingle("3.4028235e38", '.'), 3.4028235e38f);  // rounds to FLT_MAX
+  EXPECT_EQ(numtext::ReadSingle("1e-50", '.'), 0.0f);
+  EXPECT_EQ(numtext::ReadSingle("1e39", '.'), std::nullopt);
+  EXPECT_EQ(numtext::ReadSingle("-1e39", '.'), std::nullopt);
+  EXPECT_EQ(numtext::ReadSingle("2.5", ','), std::nullopt);
+  EXPECT_EQ(numtext::ReadSingle("", '.'), std::nullopt);
+}
+
+}  // namespace
