@@ -19,8 +19,8 @@ Application::Application(int& argc, char** argv)
   setApplicationName(QStringLiteral("lorit"));
   // With the display name equal to the window title Qt appends nothing to it.
   setApplicationDisplayName(QString::fromUtf8(kTitle));
-  setApplicationVersion(QStringLiteral("1.0"));
-  setDesktopFileName(QStringLiteral("lorit"));
+  setApplicationVersion(QString::fromUtf8(kVersion));
+  setDesktopFileName(QString::fromUtf8(kAppId));
   if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&qtTexts_);
