@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what packaging needs, builds the Debian package the Debian way
+# (dpkg-buildpackage with debhelper, debian/), checks it with lintian and
+# hardening-check, and leaves the .deb (and its -dbgsym .ddeb) in dist/.
+# Exits non-zero when the build fails or lintian reports an error or warning.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh package
+
+# dpkg-buildpackage writes its results next to the source folder; they are
+# moved from there into dist/ by the names the .changes file lists.
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+changes=../lorit_${version}_${arch}.changes
+dpkg-buildpackage -us -uc -b
+rm -rf dist
+mkdir -p dist
+for f in $(sed -n '/^Files:/,/^[A-Z]/{/^ /p}' "$changes" | awk '{print $5}'); do
+  mv "../$f" dist/
+done
+mv "$changes" dist/
+
+deb=dist/lorit_${version}_${arch}.deb
+echo "== lintian"
+lintian --pedantic --fail-on error,warning "$deb"
+
+echo "== hardening-check"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work"
+hardening-check "$work/usr/bin/lorit"
+
+echo "== $(sha256sum "$deb")"
