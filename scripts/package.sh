@@ -23,7 +23,7 @@ mv "$changes" dist/
 
 deb=dist/lorit_${version}_${arch}.deb
 echo "== lintian"
-lintian --pedantic --fail-on error,warning "$deb"
+lintian --pedantic --display-info --fail-on error,warning "$deb"
 
 echo "== hardening-check"
 work=$(mktemp -d)
