@@ -70,9 +70,11 @@ constexpr char kNoDisplayRussian[] =
     "дисплей не отвечает. Запустите программу в графическом сеансе, по SSH\n"
     "с пересылкой X (ssh -X) или на виртуальном дисплее: xvfb-run -a lorit\n";
 
+// Writes a text in the terminal's encoding. The texts hold no NUL character,
+// so the checked fprintf of a fortified build may print them whole.
 void Write(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fprintf(stream, "%s", bytes.constData());
   std::fflush(stream);
 }
 
