@@ -17,11 +17,23 @@ namespace {
 // Options that QGuiApplication, QApplication and the platform plugins take
 // from the command line themselves; listed so the parser knows which of them
 // carry a value. The application object removes them from argv later.
-constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "session",  "style",              "stylesheet",    "display", "name",
-    "visual",   "qmljsdebugger"};
+constexpr const char* kQtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "geometry",
+                                               "qwindowtitle",
+                                               "title",
+                                               "qwindowicon",
+                                               "icon",
+                                               "session",
+                                               "style",
+                                               "stylesheet",
+                                               "display",
+                                               "name",
+                                               "visual",
+                                               "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
 constexpr char kHelpEnglish[] = R"(Usage: lorit [options]
@@ -147,7 +159,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
   if (!parsed) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      const QString name = unknown.front();
+      const QString& name = unknown.front();
       const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
       const QString problem = russian ? QStringLiteral("неизвестный параметр «%1»")
                                       : QStringLiteral("unknown option '%1'");

@@ -41,12 +41,14 @@ void ShowErrorBox(const QString& title, const QString& text) {
 QFont WindowFont() {
   static const QString family = [] {
     const QStringList installed = QFontDatabase::families();
-    for (QString name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+    for (const QString& name :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
       if (installed.contains(name)) return name;
     }
 #ifdef LORIT_BUNDLE_FONT
     RegisterFontResource();
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
     if (!loaded.isEmpty()) return loaded.front();
 #endif
