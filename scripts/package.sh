@@ -36,4 +36,12 @@ dpkg-deb -x "$deb" "$work"
 hardening-check "$work/usr/bin/lorit" || true
 hardening-check --quiet --nocfprotection "$work/usr/bin/lorit"
 
+# The window takes Liberation Sans from fonts-liberation2; a font built into
+# the program would carry the font's copyright notice.
+if dpkg-deb -c "$deb" | grep -Eqi '\.(ttf|otf)$' ||
+  LC_ALL=C grep -qaF 'Digitized data copyright' "$work/usr/bin/lorit"; then
+  echo "package.sh: the package carries a font of its own" >&2
+  exit 1
+fi
+
 echo "== $(sha256sum "$deb")"
