@@ -113,7 +113,10 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     // with an answer the user can act on. Nothing has been shown yet, so
     // nothing is lost by skipping the destructors.
     Write(stderr, QString::fromUtf8(UserReadsRussian() ? kNoDisplayRussian : kNoDisplayEnglish));
-    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) Write(stderr, text + u'\n');
+    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+      for (const HeldMessage& held : heldMessages) Write(stderr, held.text + u'\n');
+      Write(stderr, text + u'\n');
+    }
     std::_Exit(kExitNoDisplay);
   }
   heldMessages.push_back({type, QByteArray(context.category), text});
