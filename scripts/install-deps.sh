@@ -35,7 +35,7 @@ test=(
 
 # Building the Debian package and checking it (lintian, hardening-check).
 package=(
-  dpkg-dev debhelper lintian devscripts
+  build-essential dpkg-dev debhelper lintian devscripts
 )
 
 purposes=("$@")

@@ -97,6 +97,16 @@ QString UsageError(const QString& problem, bool russian) {
   return QStringLiteral("lorit: %1\n").arg(problem) + hint;
 }
 
+// An option's name with the dashes the user typed before it ("-frob" or
+// "--frob"); its value, if any, left off.
+QString AsTyped(const QString& name, const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    const QString option = argument.section(u'=', 0, 0);
+    if (option == u'-' + name || option == QStringLiteral("--") + name) return option;
+  }
+  return QStringLiteral("--") + name;
+}
+
 // Qt's messages held back while the platform starts, to be passed on once it
 // is up: the type, the category and the text.
 struct HeldMessage {
@@ -162,11 +172,9 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
   if (!parsed) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      const QString& name = unknown.front();
-      const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
       const QString problem = russian ? QStringLiteral("неизвестный параметр «%1»")
                                       : QStringLiteral("unknown option '%1'");
-      Write(stderr, UsageError(problem.arg(dashes + name), russian));
+      Write(stderr, UsageError(problem.arg(AsTyped(unknown.front(), arguments)), russian));
     } else {
       // An option that lacks its value; Qt's text names it.
       Write(stderr, UsageError(parser.errorText(), russian));

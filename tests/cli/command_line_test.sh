@@ -64,6 +64,7 @@ check version_short              0 out '^lorit 1\.0$'                           
 check qt_options_pass            0 out '^lorit 1\.0$'                             err -- "${en[@]}" -- -platform minimal -style=Fusion -reverse -qwindowgeometry 10x10 --version
 check unknown_option             2 err "unknown option '--frobnicate'"            out -- "${en[@]}" -- --frobnicate
 check unknown_option_russian     2 err 'неизвестный параметр «--frobnicate»'      out -- "${ru[@]}" -- --frobnicate
+check unknown_word_option        2 err "unknown option '-frob'"                   out -- "${en[@]}" -- -frob=1
 check unknown_short_option       2 err "unknown option '-x'"                      out -- "${en[@]}" DISPLAY=$dead -- -x
 check unexpected_argument        2 err "unexpected argument 'file.txt'"           out -- "${en[@]}" -- file.txt
 check option_without_value       2 err "'-platform'"                              out -- "${en[@]}" -- -platform
