@@ -101,7 +101,7 @@ QString UsageError(const QString& problem, bool russian) {
 // "--frob"); its value, if any, left off.
 QString AsTyped(const QString& name, const QStringList& arguments) {
   for (const QString& argument : arguments) {
-    const QString option = argument.section(u'=', 0, 0);
+    QString option = argument.section(u'=', 0, 0);
     if (option == u'-' + name || option == QStringLiteral("--") + name) return option;
   }
   return QStringLiteral("--") + name;
