@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what packaging needs, builds the Debian package the Debian way
 # (dpkg-buildpackage with debhelper, debian/), checks it with lintian and
-# hardening-check, and leaves the .deb (and its -dbgsym .ddeb) in dist/.
+# hardening-check, and leaves the .deb (and its -dbgsym package) in dist/.
 # Exits non-zero when the build fails or lintian reports an error or warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
