@@ -21,6 +21,7 @@ class StartupTest : public QObject {
   void listsDropDown_data();
   void listsDropDown();
   void pagesAndTitle();
+  void emblemIsDrawn();
   void places_data();
   void places();
 };
@@ -131,6 +132,24 @@ void StartupTest::listsDropDown() {
   QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
   QVERIFY(view->window()->geometry().top() >= box->mapToGlobal(QPoint(0, box->height())).y() - 1);
   box->hidePopup();
+}
+
+// The emblem is read through Qt's SVG image plugin when first drawn; without
+// the plugin the picture would stay blank.
+void StartupTest::emblemIsDrawn() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  w->PageControl1->setCurrentWidget(w->TabSheet3);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  const QImage page = w->TabSheet3->grab().toImage();
+  const QColor background = page.pixelColor(page.width() - 2, page.height() - 2);
+  const QRect picture = w->Image1->geometry();
+  int drawn = 0;
+  for (int y = picture.top(); y <= picture.bottom(); ++y) {
+    for (int x = picture.left(); x <= picture.right(); ++x) drawn += page.pixelColor(x, y) != background;
+  }
+  QVERIFY2(drawn > picture.width() * picture.height() / 10, "the emblem is not drawn");
 }
 
 void StartupTest::pagesAndTitle() {
