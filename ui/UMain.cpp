@@ -52,8 +52,13 @@ QString TypedCharacters(const QKeyEvent& key) {
 
 Desktop SystemDesktop() { return {&SystemBeep, &OpenWebAddress}; }
 
-TFMain::TFMain(char separator, Desktop desktop, QWidget* parent)
-    : QWidget(parent), separator_(separator), desktop_(std::move(desktop)) {
+Maker BuiltInMaker() { return {QString::fromUtf8(kContactEmail), QString::fromUtf8(kWebsiteHost)}; }
+
+TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
+    : QWidget(parent),
+      separator_(separator),
+      desktop_(std::move(desktop)),
+      maker_(std::move(maker)) {
   EnsureResources();
   setObjectName(QStringLiteral("FMain"));
   setWindowTitle(QString::fromUtf8(kTitle));
@@ -75,10 +80,9 @@ TFMain::TFMain(char separator, Desktop desktop, QWidget* parent)
   FormCreate();
 }
 
-QUrl TFMain::WebsiteAddress() {
-  const QString host = QString::fromUtf8(kWebsiteHost);
-  if (host.isEmpty()) return {};
-  return QUrl(QStringLiteral("https://%1/").arg(host));
+QUrl TFMain::WebsiteAddress() const {
+  if (maker_.websiteHost.isEmpty()) return {};
+  return QUrl(QStringLiteral("https://%1/").arg(maker_.websiteHost));
 }
 
 void TFMain::FormCreate() {

@@ -28,18 +28,29 @@ struct Desktop {
 // The desktop's own beep and browser.
 Desktop SystemDesktop();
 
+// The maker's contact address and web site host shown on the About page;
+// an empty one leaves its text blank (and the link inactive).
+struct Maker {
+  QString email;
+  QString websiteHost;
+};
+
+// The address and host this build was configured with.
+Maker BuiltInMaker();
+
 class TFMain : public QWidget {
   Q_OBJECT
 
  public:
   // `separator` is the decimal separator of every number shown and read.
-  explicit TFMain(char separator, Desktop desktop = SystemDesktop(), QWidget* parent = nullptr);
+  explicit TFMain(char separator, Desktop desktop = SystemDesktop(), Maker maker = BuiltInMaker(),
+                  QWidget* parent = nullptr);
 
   char DecimalSeparator() const { return separator_; }
 
   // The web address that the link on the About page opens; empty when no web
   // site is configured.
-  static QUrl WebsiteAddress();
+  QUrl WebsiteAddress() const;
 
   // Controls, named as their Qt object names.
   QTabWidget* PageControl1;
@@ -125,6 +136,7 @@ class TFMain : public QWidget {
 
   char separator_;
   Desktop desktop_;
+  Maker maker_;
 };
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 #include "concrete/class_table.h"
 #include "rebar/bar_table.h"
@@ -14,6 +16,7 @@ namespace ui {
 namespace {
 
 constexpr int kRowY[5] = {32, 56, 80, 104, 128};
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
   QStringList list;
@@ -53,6 +56,14 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
   list->setStyle(DropDownListStyle());
   list->setCurrentIndex(selected);
   return list;
+}
+
+// A place on the About page widened to `width`; the page's texts end at the
+// right edge of the rule above them, so one longer than its place grows to
+// the left rather than past the edge of the page.
+QRect GrownLeft(const QRect& rect, int width) {
+  width = std::max(width, rect.width());
+  return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
@@ -97,6 +108,10 @@ void TFMain::BuildCalculatorPage() {
     row.count->setCompleter(nullptr);
     row.count->setEditText(QStringLiteral("0"));
     row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, 21}, QStringLiteral("1000"));
+    // A pasted count or length is read whole: Qt's default limit of 32767
+    // characters would cut it into a different number.
+    row.count->lineEdit()->setMaxLength(kNoLengthLimit);
+    row.length->setMaxLength(kNoLengthLimit);
     row.area = MakeEdit(Panel1, QStringLiteral("eAs") + n, {224, y, 73, 21});
     row.mass = MakeEdit(Panel1, QStringLiteral("eM") + n, {304, y, 73, 21});
   }
@@ -184,17 +199,20 @@ void TFMain::BuildAboutPage() {
   Label8->setWordWrap(true);
   Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  const QString email = QString::fromUtf8(kContactEmail);
+  const QString& email = maker_.email;
+  const QRect emailPlace{248, 184, 161, 13};
   Label9 = MakeLabel(TabSheet3, QStringLiteral("Label9"),
-                     email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email,
-                     {248, 184, 161, 13});
-
-  Label9->setVisible(!email.isEmpty());  // nothing for a screen reader to meet
+                     email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email, emailPlace);
+  Label9->setGeometry(GrownLeft(emailPlace, Label9->width()));
+  // A blank text gives a screen reader nothing to meet.
+  Label9->setVisible(!email.isEmpty());
 
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
-  Label10->SetLinkText(QString::fromUtf8(kWebsiteHost));
-  Label10->setGeometry(274, 200, std::max(135, Label10->sizeHint().width()), 13);
+  Label10->SetLinkText(maker_.websiteHost);
+  Label10->setGeometry(GrownLeft({274, 200, 135, 13}, Label10->sizeHint().width()));
+  // Without a site there is nothing to open: no link for a screen reader.
+  Label10->setVisible(!maker_.websiteHost.isEmpty());
 }
 
 void TFMain::SetFocusOrder() {

@@ -21,8 +21,9 @@ class LinkAccessible : public QAccessibleWidget {
  public:
   explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
+  // An inactive link (no address to open) offers nothing to press.
   QStringList actionNames() const override {
-    if (widget()->focusPolicy() == Qt::NoFocus) return {pressAction()};
+    if (widget()->focusPolicy() == Qt::NoFocus) return {};
     return {pressAction(), setFocusAction()};
   }
 

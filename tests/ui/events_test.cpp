@@ -26,6 +26,8 @@ class EventsTest : public QObject {
   void pastedLength_data();
   void pastedLength();
   void pastedBadCountResetsOnlyCount();
+  void longPasteIsReadWhole_data();
+  void longPasteIsReadWhole();
   void countChosenFromList();
   void link();
 };
@@ -195,6 +197,46 @@ void EventsTest::pastedBadCountResetsOnlyCount() {
   QCOMPARE(w->eM->text(), QStringLiteral("0,000"));
 }
 
+// A pasted text longer than a line edit's default limit of 32767 characters
+// is read whole, never cut to a different number.
+void EventsTest::longPasteIsReadWhole_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("area");
+  QTest::addColumn<QString>("mass");
+  const QString spaces(40000, u' ');
+  const QString seven = spaces + u'7';
+  const QString bad = u'5' + spaces + u'x';
+  // One group of 3 mm bars (0.071 cm2, 0.052 kg/m): 7 bars 1000 mm long,
+  // then 1000 bars 7 mm long.
+  QTest::newRow("count, spaces then 7") << "cbKol1" << seven << seven << "0.497" << "0.364";
+  QTest::newRow("count, 5 spaces x") << "cbKol1" << bad << "0" << "0.000" << "0.000";
+  QTest::newRow("length, spaces then 7") << "eLen1" << seven << seven << "71.000" << "0.364";
+  QTest::newRow("length, 5 spaces x") << "eLen1" << bad << "0" << "71.000" << "0.000";
+}
+
+void EventsTest::longPasteIsReadWhole() {
+  QFETCH(QString, field);
+  QFETCH(QString, pasted);
+  QFETCH(QString, shown);
+  QFETCH(QString, area);
+  QFETCH(QString, mass);
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  const bool count = field == QStringLiteral("cbKol1");
+  if (!count) w->cbKol1->setEditText(QStringLiteral("1000"));
+  QLineEdit* edit = count ? w->cbKol1->lineEdit() : w->eLen1;
+  QGuiApplication::clipboard()->setText(pasted);
+  edit->selectAll();
+  edit->paste();
+  QCOMPARE(edit->text().size(), shown.size());
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(w->eAs1->text(), area);
+  QCOMPARE(w->eM1->text(), mass);
+  QCOMPARE(w->eM->text(), mass);
+}
+
 void EventsTest::countChosenFromList() {
   DesktopLog log;
   auto w = MakeWindow('.', log);
@@ -207,7 +249,7 @@ void EventsTest::countChosenFromList() {
 void EventsTest::link() {
   DesktopLog log;
   auto w = MakeWindow('.', log);
-  const QUrl address = ui::TFMain::WebsiteAddress();
+  const QUrl address = w->WebsiteAddress();
   QTest::mouseClick(w->Label10, Qt::LeftButton);
   if (address.isEmpty()) {
     QVERIFY(w->Label10->text().isEmpty());

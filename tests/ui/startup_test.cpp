@@ -156,7 +156,8 @@ void StartupTest::places() {
   QFETCH(QRect, rect);
   QFETCH(QString, text);
   DesktopLog log;
-  auto w = MakeWindow(',', log);
+  // Without a contact address or web site, whose texts may need more room.
+  auto w = MakeWindow(',', log, ui::Maker{});
   auto* widget = w->findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   const QRect g = widget->geometry();
