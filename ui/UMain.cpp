@@ -154,14 +154,16 @@ const rebar::BarRow& TFMain::GetDiamData(const QComboBox* diameterList) const {
 
 void TFMain::CalcArm() {
   std::array<rebar::GroupInput, rebar::kGroupCount> groups;
+  static_assert(std::tuple_size_v<decltype(groups)> == std::tuple_size_v<CalculatorRows>);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const Row& row = rows_[i];
+    const CalculatorRow& row = rows_[i];
     groups[i] = {row.diameter->currentIndex(), row.count->currentText().toStdString(),
                  row.length->text().toStdString()};
   }
   const rebar::Recalculation result = rebar::Recalculate(groups, separator_);
+  static_assert(std::tuple_size_v<decltype(result.groups)> == std::tuple_size_v<CalculatorRows>);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const Row& row = rows_[i];
+    const CalculatorRow& row = rows_[i];
     const rebar::GroupTexts& out = result.groups[i];
     // A reset raises this recalculation again for the new field text; it
     // gives the same results, so the nesting is harmless.

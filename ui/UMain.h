@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "rebar/bar_table.h"
+#include "rebar/calculator.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -38,6 +39,20 @@ struct Maker {
 // The address and host this build was configured with.
 Maker BuiltInMaker();
 
+// The controls of one calculator row. Their object names end in the row
+// number, 1 to rebar::kGroupCount: cbDiam1, cbKol1, eLen1, eAs1, eM1 for the
+// first row.
+struct CalculatorRow {
+  QComboBox* diameter = nullptr;  // cbDiam<i>
+  QComboBox* count = nullptr;     // cbKol<i>
+  QLineEdit* length = nullptr;    // eLen<i>
+  QLineEdit* area = nullptr;      // eAs<i>
+  QLineEdit* mass = nullptr;      // eM<i>
+};
+
+// One row of controls for each bar group, row 1 first.
+using CalculatorRows = std::array<CalculatorRow, rebar::kGroupCount>;
+
 class TFMain : public QWidget {
   Q_OBJECT
 
@@ -45,8 +60,6 @@ class TFMain : public QWidget {
   // `separator` is the decimal separator of every number shown and read.
   explicit TFMain(char separator, Desktop desktop = SystemDesktop(), Maker maker = BuiltInMaker(),
                   QWidget* parent = nullptr);
-
-  char DecimalSeparator() const { return separator_; }
 
   // The web address that the link on the About page opens; empty when no web
   // site is configured.
@@ -64,11 +77,7 @@ class TFMain : public QWidget {
   QLabel* Label5;
   QLabel* Label6;
   QLabel* Label7;
-  QComboBox *cbDiam1, *cbDiam2, *cbDiam3, *cbDiam4, *cbDiam5;
-  QComboBox *cbKol1, *cbKol2, *cbKol3, *cbKol4, *cbKol5;
-  QLineEdit *eLen1, *eLen2, *eLen3, *eLen4, *eLen5;
-  QLineEdit *eAs1, *eAs2, *eAs3, *eAs4, *eAs5;
-  QLineEdit *eM1, *eM2, *eM3, *eM4, *eM5;
+  // The rows' controls are reached through Rows().
   QLineEdit* eAs;
   QLineEdit* eM;
 
@@ -104,6 +113,9 @@ class TFMain : public QWidget {
   void cbKol1KeyPress(QObject* Sender, QChar& Key);
   void Label10Click();
 
+  // The calculator's rows, row 1 first.
+  const CalculatorRows& Rows() const { return rows_; }
+
   // Area per bar and mass per metre of the diameter a list has selected.
   const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
 
@@ -124,15 +136,7 @@ class TFMain : public QWidget {
   void SetAccessibleNames();
   void BindEvents();
 
-  // The row controls, row 1 first.
-  struct Row {
-    QComboBox* diameter;
-    QComboBox* count;
-    QLineEdit* length;
-    QLineEdit* area;
-    QLineEdit* mass;
-  };
-  std::array<Row, 5> rows_{};
+  CalculatorRows rows_{};
 
   char separator_;
   Desktop desktop_;
