@@ -26,7 +26,7 @@ namespace {
 ui::TFMain* window = nullptr;
 
 constexpr std::size_t kRowTexts = 2 * rebar::kGroupCount + 2;  // each row and the totals
-constexpr std::size_t kConcreteTexts = 10;
+constexpr std::size_t kConcreteTexts = concrete::kPageFieldCount;
 
 // The calculator as a user might have filled it: every row with its own
 // diameter, count and length, so every result is a real number.
@@ -49,11 +49,6 @@ std::array<QLineEdit*, kRowTexts> CalculatorResults(ui::TFMain& w) {
   *field++ = w.eAs;
   *field = w.eM;
   return fields;
-}
-
-std::array<QLineEdit*, kConcreteTexts> ConcreteFields(ui::TFMain& w) {
-  return {w.lefck,  w.lefctk005, w.lefctk095, w.lefcgcube, w.lefcm,
-          w.lefctm, w.leEcm,     w.leYc,      w.lefcd,     w.lefctd};
 }
 
 template <std::size_t N>
@@ -130,7 +125,7 @@ void ShowConcretePage(ui::TFMain& w) {
 }
 
 std::array<std::array<QString, kConcreteTexts>, 2> ConcreteTextsFor(ui::TFMain& w) {
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   std::array<std::array<QString, kConcreteTexts>, 2> texts;
   for (int k = 0; k < 2; ++k) {
     w.cbBeton->setCurrentIndex(kClasses[k]);
@@ -154,7 +149,7 @@ void ClassChangedFloor(benchmark::State& state) {
   ui::TFMain& w = *window;
   ShowConcretePage(w);
   const auto texts = ConcreteTextsFor(w);
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   QObject::disconnect(w.cbBeton, &QComboBox::currentIndexChanged, &w, &ui::TFMain::cbBetonChange);
   int k = 0;
   for (auto _ : state) {
@@ -169,7 +164,7 @@ void ClassChangedTextsOnly(benchmark::State& state) {
   ui::TFMain& w = *window;
   ShowConcretePage(w);
   const auto texts = ConcreteTextsFor(w);
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   int k = 0;
   for (auto _ : state) {
     Write(fields, texts[static_cast<std::size_t>(k)]);

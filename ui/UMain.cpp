@@ -9,7 +9,6 @@
 
 #include "concrete/class_table.h"
 #include "concrete/design.h"
-#include "numtext/numtext.h"
 #include "rebar/calculator.h"
 #include "ui/app_info.h"
 #include "ui/platform.h"
@@ -140,12 +139,16 @@ void TFMain::CalcYc() {
   const int classIndex = reinforced ? cbBeton->currentIndex() : -1;
   const auto design = concrete::Design(fck, fctk, reinforced, classIndex, separator_);
   if (!design) {
-    const std::string& bad = numtext::ReadNumber(fck, separator_) ? fctk : fck;
+    const std::string& bad = design.failed() == concrete::DesignInput::Fck ? fck : fctk;
     throw std::runtime_error("'" + bad + "' не является допустимым числом");
   }
   leYc->setText(Text(design->yc));
   lefcd->setText(Text(design->fcd));
   lefctd->setText(Text(design->fctd));
+}
+
+std::array<QLineEdit*, concrete::kPageFieldCount> TFMain::ConcreteFields() const {
+  return {lefck, lefctk005, lefctk095, lefcgcube, lefcm, lefctm, leEcm, leYc, lefcd, lefctd};
 }
 
 const rebar::BarRow& TFMain::GetDiamData(const QComboBox* diameterList) const {

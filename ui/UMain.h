@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+#include "concrete/page.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
 #include "ui/widgets.h"
@@ -112,6 +113,9 @@ class TFMain : public QWidget {
   // Lets a typed character through, or clears `Key` and beeps.
   void cbKol1KeyPress(QObject* Sender, QChar& Key);
   void Label10Click();
+
+  // The concrete page's ten fields, in the order of concrete::PageFields.
+  std::array<QLineEdit*, concrete::kPageFieldCount> ConcreteFields() const;
 
   // The calculator's rows, row 1 first.
   const CalculatorRows& Rows() const { return rows_; }

@@ -11,8 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "concrete/class_table.h"
-#include "concrete/design.h"
+#include "concrete/page.h"
 #include "rebar/calculator.h"
 #include "ui/UMain.h"
 
@@ -148,13 +147,10 @@ inline QString CheckConcrete(const ui::TFMain& w, char sep) {
   const int cls = w.cbBeton->currentIndex();
   const int grade = w.cbPlastic->currentIndex();
   const bool reinforced = w.cbArm->isChecked();
-  const concrete::ConcreteTexts t = concrete::ConcreteClassTable::Lookup(cls, grade, sep);
-  const auto d = concrete::Design(t.fck, t.fctk005, reinforced, cls, sep);
-  if (!d) return Fmt("the core has no design values for class %1", cls);
-  const std::array want{t.fck,  t.fctk005, t.fctk095, t.fcgCube, t.fcm,
-                        t.fctm, t.ecm,     d->yc,     d->fcd,    d->fctd};
-  const std::array shown{w.lefck,  w.lefctk005, w.lefctk095, w.lefcgcube, w.lefcm,
-                         w.lefctm, w.leEcm,     w.leYc,      w.lefcd,     w.lefctd};
+  const concrete::ConcretePageTexts page = concrete::ConcretePage(cls, grade, reinforced, sep);
+  if (!page.design) return Fmt("the core has no design values for class %1", cls);
+  const concrete::PageFields want = page.Fields();
+  const auto shown = w.ConcreteFields();
   for (std::size_t i = 0; i < want.size(); ++i) {
     if (shown[i]->text().toStdString() != want[i]) {
       return Fmt("class %1 grade %2 reinforced %3: %4 shows %5, the core gives %6", cls, grade,
