@@ -4,12 +4,12 @@
 
 #include <QEvent>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <stdexcept>
 
 #include "concrete/class_table.h"
 #include "concrete/design.h"
 #include "rebar/calculator.h"
+#include "ui/accessibility.h"
 #include "ui/app_info.h"
 #include "ui/platform.h"
 
@@ -17,35 +17,6 @@ namespace ui {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-// The characters a key press types, as a keyboard types them on the desktop
-// the program comes from: none for keys that type nothing (arrows, Home, End,
-// Delete, Tab moving the focus); Enter types a carriage return; a Ctrl chord
-// types a control character only with a letter or one of @ [ \ ] ^ _ (Ctrl
-// with a digit or punctuation types nothing), and Ctrl+Backspace types DEL.
-QString TypedCharacters(const QKeyEvent& key) {
-  const bool chord = key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return {};
-    case Qt::Key_Backspace:
-      return chord ? QStringLiteral("\x7f") : QStringLiteral("\b");
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return QStringLiteral("\r");
-    default:
-      break;
-  }
-  if (chord) {
-    if (key.key() >= Qt::Key_At && key.key() <= Qt::Key_Underscore) {
-      return QString(QChar(key.key() & 0x1f));
-    }
-    return {};
-  }
-  return key.text();
-}
 
 }  // namespace
 

@@ -66,24 +66,18 @@ class TFMain : public QWidget {
   // site is configured.
   QUrl WebsiteAddress() const;
 
-  // Controls, named as their Qt object names.
+  // Controls that tests and benchmarks read and drive, named as their Qt
+  // object names; the calculator rows' controls are reached through Rows().
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* TabSheet2;
   QWidget* TabSheet3;
 
   QFrame* Panel1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  // The rows' controls are reached through Rows().
   QLineEdit* eAs;
   QLineEdit* eM;
 
   QGroupBox* GroupBox3;
-  QLabel* Label1;
   QLabel* Label2;
   QComboBox* cbBeton;
   QComboBox* cbPlastic;
@@ -100,25 +94,21 @@ class TFMain : public QWidget {
   LabeledEdit* lefctd;
   LabeledEdit* leEcm;
 
-  SvgPicture* Image1;
   QLabel* Label8;
   BottomBevel* Bevel1;
   QLabel* Label9;
   LinkLabel* Label10;
 
-  // Event handlers.
-  void FormCreate();
-  void cbBetonChange();
-  void cbDiam1Change();
-  // Lets a typed character through, or clears `Key` and beeps.
-  void cbKol1KeyPress(QObject* Sender, QChar& Key);
-  void Label10Click();
+  // The calculator's rows, row 1 first.
+  const CalculatorRows& Rows() const { return rows_; }
 
   // The concrete page's ten fields, in the order of concrete::PageFields.
   std::array<QLineEdit*, concrete::kPageFieldCount> ConcreteFields() const;
 
-  // The calculator's rows, row 1 first.
-  const CalculatorRows& Rows() const { return rows_; }
+  // Handler of cbBeton's and cbPlastic's selection and cbArm's tick: ShowBeton.
+  void cbBetonChange();
+  // Handler of every row's diameter, count and length changes: CalcArm.
+  void cbDiam1Change();
 
   // Area per bar and mass per metre of the diameter a list has selected.
   const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
@@ -127,9 +117,20 @@ class TFMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Work methods.
+  // Handler of the window's creation: ShowBeton, then CalcArm.
+  void FormCreate();
+  // Handler of a character typed into a count or length field: lets a digit
+  // or backspace through, otherwise clears `Key` and beeps.
+  void cbKol1KeyPress(QObject* Sender, QChar& Key);
+  // Handler of a click (or Enter, Space, press action) on Label10: opens the site.
+  void Label10Click();
+
+  // Fills the seven characteristics from the class table, then CalcYc.
   void ShowBeton();
+  // Fills the safety factor and design strengths from the shown fck and fctk,0.05.
   void CalcYc();
+  // Recalculates every row and the totals from the shown diameters, counts
+  // and lengths, resetting an unreadable count or length to "0".
   void CalcArm();
 
   // Layout, one page at a time, then focus order and bindings.
@@ -139,6 +140,15 @@ class TFMain : public QWidget {
   void SetFocusOrder();
   void SetAccessibleNames();
   void BindEvents();
+
+  // Captions and the picture, which only the window itself uses.
+  QLabel* Label1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  SvgPicture* Image1;
 
   CalculatorRows rows_{};
 

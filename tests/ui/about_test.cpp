@@ -38,8 +38,8 @@ void AboutTest::contactAddress_data() {
   QTest::addColumn<QString>("email");
   QTest::newRow("short") << QStringLiteral("a@b.by");
   QTest::newRow("longer than its place") << QStringLiteral("lorit.developers@example.org");
-  QTest::newRow("half the page")
-      << QStringLiteral("the.developers.of.this.program@concrete-structures.example.org");
+  QTest::newRow("half the page") << QStringLiteral(
+      "the.developers.of.this.program@concrete-structures.example.org");
 }
 
 // The address is shown whole: the label is as wide as its text needs and lies
@@ -65,8 +65,8 @@ void AboutTest::link_data() {
   QTest::addColumn<QString>("host");
   QTest::newRow("no web site") << QString();
   QTest::newRow("web site") << QStringLiteral("lorit.example.org");
-  QTest::newRow("long host name")
-      << QStringLiteral("reference-data-for-concrete-structures.example.org");
+  QTest::newRow("long host name") << QStringLiteral(
+      "reference-data-for-concrete-structures.example.org");
 }
 
 // With a web site the link is shown whole and its press opens the site; with
