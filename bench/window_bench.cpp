@@ -93,7 +93,8 @@ void CountTypedFloor(benchmark::State& state) {
   FillCalculator(w);
   const auto texts = CalculatorTextsFor(w);
   const auto fields = CalculatorResults(w);
-  QObject::disconnect(w.Rows()[0].count, &QComboBox::editTextChanged, &w, &ui::TFMain::cbDiam1Change);
+  QObject::disconnect(w.Rows()[0].count, &QComboBox::editTextChanged, &w,
+                      &ui::TFMain::cbDiam1Change);
   int k = 0;
   for (auto _ : state) {
     w.Rows()[0].count->setEditText(kCounts[k]);

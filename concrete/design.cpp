@@ -4,9 +4,8 @@
 
 namespace concrete {
 
-DesignResult<DesignValues> DesignValuesOf(std::string_view fckText,
-                                           std::string_view fctkText, bool reinforced,
-                                           int classIndex, char separator) {
+DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
+                                          bool reinforced, int classIndex, char separator) {
   const auto fck = numtext::ReadSingle(fckText, separator);
   if (!fck) return DesignInput::Fck;
   const auto fctk = numtext::ReadSingle(fctkText, separator);
@@ -25,7 +24,7 @@ DesignResult<DesignValues> DesignValuesOf(std::string_view fckText,
 }
 
 DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
-                                  bool reinforced, int classIndex, char separator) {
+                                 bool reinforced, int classIndex, char separator) {
   const auto v = DesignValuesOf(fckText, fctkText, reinforced, classIndex, separator);
   if (!v) return v.failed();
   return DesignTexts{numtext::GeneralText(v->yc, 3, separator),

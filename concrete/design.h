@@ -34,7 +34,7 @@ enum class DesignInput { Fck, Fctk };
 template <class T>
 class DesignResult {
  public:
-  DesignResult(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  DesignResult(T value) : value_(std::move(value)) {}    // NOLINT(google-explicit-constructor)
   DesignResult(DesignInput failed) : failed_(failed) {}  // NOLINT(google-explicit-constructor)
 
   explicit operator bool() const { return value_.has_value(); }
@@ -65,9 +65,8 @@ inline constexpr int kFirstHighStrengthClass = 10;
 // unreadable or does not fit in single precision; fck is read first.
 //   DesignValuesOf("55", "2.9", true, 10, '.') -> {1.5151515f, 36.3f, 1.914f}
 //   DesignValuesOf("8", "1e39", true, 0, '.')  -> failed() == DesignInput::Fctk
-DesignResult<DesignValues> DesignValuesOf(std::string_view fckText,
-                                           std::string_view fctkText, bool reinforced,
-                                           int classIndex, char separator);
+DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
+                                          bool reinforced, int classIndex, char separator);
 
 // The texts of DesignValuesOf: yc by GeneralText with 3 digits, fcd and fctd
 // by FixedText with 7 digits and 2 decimals.
@@ -75,6 +74,6 @@ DesignResult<DesignValues> DesignValuesOf(std::string_view fckText,
 //   Design("8", "0.85", false, 0, '.')  -> {"1.8", "4.44", "0.47"}
 //   Design("x", "1", true, 0, '.')      -> failed() == DesignInput::Fck
 DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
-                                  bool reinforced, int classIndex, char separator);
+                                 bool reinforced, int classIndex, char separator);
 
 }  // namespace concrete

@@ -88,11 +88,20 @@ TEST_P(ConcretePageTest, TenTextsInPageOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Selections, ConcretePageTest,
     ::testing::Values(
-        PageCase{"C55_67Reinforced", 10, 2, true,
+        PageCase{"C55_67Reinforced",
+                 10,
+                 2,
+                 true,
                  {"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.52", "36.30", "1.91"}},
-        PageCase{"C8_10PlainDryMix", 0, 0, false,
+        PageCase{"C8_10PlainDryMix",
+                 0,
+                 0,
+                 false,
                  {"8", "0.85", "1.55", "10", "16", "1.2", "-", "1.8", "4.44", "0.47"}},
-        PageCase{"C90_105ReinforcedFluidMix", 14, 4, true,
+        PageCase{"C90_105ReinforcedFluidMix",
+                 14,
+                 4,
+                 true,
                  {"90", "3.5", "6.8", "105", "98", "5", "-", "1.63", "55.20", "2.15"}}),
     ::testing::PrintToStringParamName());
 

@@ -28,8 +28,7 @@ constexpr int RowY(std::size_t i) { return kFirstRowY + static_cast<int>(i) * kR
 
 static_assert(RowY(rebar::kGroupCount - 1) + kFieldHeight <= kTotalsY,
               "the totals stand below the last row");
-static_assert(kTotalsY + kFieldHeight <= kPanelPlace.height(),
-              "the totals stand inside the panel");
+static_assert(kTotalsY + kFieldHeight <= kPanelPlace.height(), "the totals stand inside the panel");
 constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
@@ -115,13 +114,16 @@ void TFMain::BuildCalculatorPage() {
     const QString n = QString::number(i + 1);
     const int y = RowY(i);
     CalculatorRow& row = rows_[i];
-    row.diameter = MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, kFieldHeight}, diameters, 20, 0);
-    row.count = MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, kFieldHeight}, counts, 11, 0);
+    row.diameter =
+        MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, kFieldHeight}, diameters, 20, 0);
+    row.count =
+        MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, kFieldHeight}, counts, 11, 0);
     row.count->setEditable(true);
     row.count->setInsertPolicy(QComboBox::NoInsert);
     row.count->setCompleter(nullptr);
     row.count->setEditText(QStringLiteral("0"));
-    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight}, QStringLiteral("1000"));
+    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight},
+                          QStringLiteral("1000"));
     // A pasted count or length is read whole: Qt's default limit of 32767
     // characters would cut it into a different number.
     row.count->lineEdit()->setMaxLength(kNoLengthLimit);

@@ -210,10 +210,15 @@ void EventsTest::longPasteIsReadWhole_data() {
   const QString bad = u'5' + spaces + u'x';
   // One group of 3 mm bars (0.071 cm2, 0.052 kg/m): 7 bars 1000 mm long,
   // then 1000 bars 7 mm long.
-  QTest::newRow("count, spaces then 7") << "cbKol1" << seven << seven << "0.497" << "0.364";
-  QTest::newRow("count, 5 spaces x") << "cbKol1" << bad << "0" << "0.000" << "0.000";
-  QTest::newRow("length, spaces then 7") << "eLen1" << seven << seven << "71.000" << "0.364";
-  QTest::newRow("length, 5 spaces x") << "eLen1" << bad << "0" << "71.000" << "0.000";
+  const auto row = [](const char* name, const char* field, const QString& pasted,
+                       const QString& shown, const char* area, const char* mass) {
+    QTest::newRow(name) << QString::fromUtf8(field) << pasted << shown << QString::fromUtf8(area)
+                        << QString::fromUtf8(mass);
+  };
+  row("count, spaces then 7", "cbKol1", seven, seven, "0.497", "0.364");
+  row("count, 5 spaces x", "cbKol1", bad, "0", "0.000", "0.000");
+  row("length, spaces then 7", "eLen1", seven, seven, "71.000", "0.364");
+  row("length, 5 spaces x", "eLen1", bad, "0", "71.000", "0.000");
 }
 
 void EventsTest::longPasteIsReadWhole() {

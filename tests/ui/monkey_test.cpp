@@ -182,8 +182,7 @@ class Monkey {
     if (roll < 66) return Paste();
     if (roll < 70) return SetText();
     if (roll < 74) return ContextMenuEdit();
-    if (roll < 83)
-      return ChooseInList(w_.Rows()[std::size_t(Pick(rebar::kGroupCount))].diameter);
+    if (roll < 83) return ChooseInList(w_.Rows()[std::size_t(Pick(rebar::kGroupCount))].diameter);
     if (roll < 86) return ChooseCount();
     if (roll < 97) return ConcreteChange();
     const int page = Pick(3);

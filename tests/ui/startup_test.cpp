@@ -74,7 +74,9 @@ void StartupTest::lists() {
   // the screen as a menu of all of them.
   QStyleOptionComboBox option;
   option.initFrom(w->Rows()[0].diameter);
-  QCOMPARE(w->Rows()[0].diameter->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, w->Rows()[0].diameter), 0);
+  QCOMPARE(w->Rows()[0].diameter->style()->styleHint(QStyle::SH_ComboBox_Popup, &option,
+                                                     w->Rows()[0].diameter),
+           0);
   QVERIFY(!w->Rows()[0].diameter->isEditable());
   QCOMPARE(w->Rows()[2].count->count(), 11);
   QCOMPARE(w->Rows()[2].count->itemText(10), QStringLiteral("10"));
