@@ -10,7 +10,6 @@
 #include "concrete/class_table.h"
 #include "rebar/bar_table.h"
 #include "ui/UMain.h"
-#include "ui/app_info.h"
 
 namespace ui {
 namespace {
