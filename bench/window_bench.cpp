@@ -25,31 +25,30 @@ namespace {
 
 ui::TFMain* window = nullptr;
 
-constexpr std::size_t kRowTexts = 12;
-constexpr std::size_t kConcreteTexts = 10;
+constexpr std::size_t kRowTexts = 2 * rebar::kGroupCount + 2;  // each row and the totals
+constexpr std::size_t kConcreteTexts = concrete::kPageFieldCount;
 
 // The calculator as a user might have filled it: every row with its own
 // diameter, count and length, so every result is a real number.
 void FillCalculator(ui::TFMain& w) {
   w.PageControl1->setCurrentWidget(w.TabSheet1);
-  QComboBox* const diameters[5] = {w.cbDiam1, w.cbDiam2, w.cbDiam3, w.cbDiam4, w.cbDiam5};
-  QComboBox* const counts[5] = {w.cbKol1, w.cbKol2, w.cbKol3, w.cbKol4, w.cbKol5};
-  QLineEdit* const lengths[5] = {w.eLen1, w.eLen2, w.eLen3, w.eLen4, w.eLen5};
-  for (int i = 0; i < 5; ++i) {
-    diameters[i]->setCurrentIndex(3 + 4 * i);
-    counts[i]->setEditText(QString::number(2 * i + 3));
-    lengths[i]->setText(QString::number(1250 * (i + 1)));
+  for (std::size_t i = 0; i < w.Rows().size(); ++i) {
+    const ui::CalculatorRow& row = w.Rows()[i];
+    const int n = static_cast<int>(i);
+    row.diameter->setCurrentIndex(3 + 4 * n);
+    row.count->setEditText(QString::number(2 * n + 3));
+    row.length->setText(QString::number(1250 * (n + 1)));
   }
   QCoreApplication::processEvents();
 }
 
 std::array<QLineEdit*, kRowTexts> CalculatorResults(ui::TFMain& w) {
-  return {w.eAs1, w.eM1, w.eAs2, w.eM2, w.eAs3, w.eM3, w.eAs4, w.eM4, w.eAs5, w.eM5, w.eAs, w.eM};
-}
-
-std::array<QLineEdit*, kConcreteTexts> ConcreteFields(ui::TFMain& w) {
-  return {w.lefck,  w.lefctk005, w.lefctk095, w.lefcgcube, w.lefcm,
-          w.lefctm, w.leEcm,     w.leYc,      w.lefcd,     w.lefctd};
+  std::array<QLineEdit*, kRowTexts> fields{};
+  auto field = fields.begin();
+  for (const ui::CalculatorRow& row : w.Rows()) *field++ = row.area, *field++ = row.mass;
+  *field++ = w.eAs;
+  *field = w.eM;
+  return fields;
 }
 
 template <std::size_t N>
@@ -71,7 +70,7 @@ std::array<std::array<QString, kRowTexts>, 2> CalculatorTextsFor(ui::TFMain& w) 
   const auto fields = CalculatorResults(w);
   std::array<std::array<QString, kRowTexts>, 2> texts;
   for (int k = 0; k < 2; ++k) {
-    w.cbKol1->setEditText(kCounts[k]);
+    w.Rows()[0].count->setEditText(kCounts[k]);
     texts[k] = TextsOf(fields);
   }
   // Distinct results, or the benchmark would not measure a rewrite.
@@ -84,7 +83,7 @@ void CountTyped(benchmark::State& state) {
   FillCalculator(w);
   int k = 0;
   for (auto _ : state) {
-    w.cbKol1->setEditText(kCounts[k]);
+    w.Rows()[0].count->setEditText(kCounts[k]);
     k ^= 1;
   }
 }
@@ -94,14 +93,15 @@ void CountTypedFloor(benchmark::State& state) {
   FillCalculator(w);
   const auto texts = CalculatorTextsFor(w);
   const auto fields = CalculatorResults(w);
-  QObject::disconnect(w.cbKol1, &QComboBox::editTextChanged, &w, &ui::TFMain::cbDiam1Change);
+  QObject::disconnect(w.Rows()[0].count, &QComboBox::editTextChanged, &w,
+                      &ui::TFMain::cbDiam1Change);
   int k = 0;
   for (auto _ : state) {
-    w.cbKol1->setEditText(kCounts[k]);
+    w.Rows()[0].count->setEditText(kCounts[k]);
     Write(fields, texts[static_cast<std::size_t>(k)]);
     k ^= 1;
   }
-  QObject::connect(w.cbKol1, &QComboBox::editTextChanged, &w, &ui::TFMain::cbDiam1Change);
+  QObject::connect(w.Rows()[0].count, &QComboBox::editTextChanged, &w, &ui::TFMain::cbDiam1Change);
 }
 
 void CountTypedTextsOnly(benchmark::State& state) {
@@ -126,7 +126,7 @@ void ShowConcretePage(ui::TFMain& w) {
 }
 
 std::array<std::array<QString, kConcreteTexts>, 2> ConcreteTextsFor(ui::TFMain& w) {
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   std::array<std::array<QString, kConcreteTexts>, 2> texts;
   for (int k = 0; k < 2; ++k) {
     w.cbBeton->setCurrentIndex(kClasses[k]);
@@ -150,7 +150,7 @@ void ClassChangedFloor(benchmark::State& state) {
   ui::TFMain& w = *window;
   ShowConcretePage(w);
   const auto texts = ConcreteTextsFor(w);
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   QObject::disconnect(w.cbBeton, &QComboBox::currentIndexChanged, &w, &ui::TFMain::cbBetonChange);
   int k = 0;
   for (auto _ : state) {
@@ -165,7 +165,7 @@ void ClassChangedTextsOnly(benchmark::State& state) {
   ui::TFMain& w = *window;
   ShowConcretePage(w);
   const auto texts = ConcreteTextsFor(w);
-  const auto fields = ConcreteFields(w);
+  const auto fields = w.ConcreteFields();
   int k = 0;
   for (auto _ : state) {
     Write(fields, texts[static_cast<std::size_t>(k)]);

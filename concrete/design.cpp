@@ -4,13 +4,12 @@
 
 namespace concrete {
 
-std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
-                                           std::string_view fctkText, bool reinforced,
-                                           int classIndex, char separator) {
+DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
+                                          bool reinforced, int classIndex, char separator) {
   const auto fck = numtext::ReadSingle(fckText, separator);
-  if (!fck) return std::nullopt;
+  if (!fck) return DesignInput::Fck;
   const auto fctk = numtext::ReadSingle(fctkText, separator);
-  if (!fctk) return std::nullopt;
+  if (!fctk) return DesignInput::Fctk;
 
   float yc = numtext::ToSingle(1.8);
   if (reinforced) {
@@ -24,10 +23,10 @@ std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
   return DesignValues{yc, numtext::ToSingle(*fck / ycl), numtext::ToSingle(*fctk / ycl)};
 }
 
-std::optional<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
-                                  bool reinforced, int classIndex, char separator) {
+DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
+                                 bool reinforced, int classIndex, char separator) {
   const auto v = DesignValuesOf(fckText, fctkText, reinforced, classIndex, separator);
-  if (!v) return std::nullopt;
+  if (!v) return v.failed();
   return DesignTexts{numtext::GeneralText(v->yc, 3, separator),
                      numtext::FixedText(v->fcd, 7, 2, separator),
                      numtext::FixedText(v->fctd, 7, 2, separator)};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace concrete {
 
@@ -24,6 +25,32 @@ struct DesignValues {
   float fctd;
 };
 
+// The two input texts of the design values, to say which one failed.
+enum class DesignInput { Fck, Fctk };
+
+// The outcome of a design computation: its value, or the input text that
+// could not be used. Reads like std::optional: true when it holds a value,
+// which * and -> reach; failed() names the input otherwise.
+template <class T>
+class DesignResult {
+ public:
+  DesignResult(T value) : value_(std::move(value)) {}    // NOLINT(google-explicit-constructor)
+  DesignResult(DesignInput failed) : failed_(failed) {}  // NOLINT(google-explicit-constructor)
+
+  explicit operator bool() const { return value_.has_value(); }
+  const T& operator*() const { return *value_; }
+  const T* operator->() const { return &*value_; }
+  // The input that failed; meaningful only when there is no value.
+  DesignInput failed() const { return failed_; }
+
+  bool operator==(const T& value) const { return value_ == value; }
+  bool operator==(std::nullopt_t) const { return !value_; }
+
+ private:
+  std::optional<T> value_;
+  DesignInput failed_ = DesignInput::Fck;
+};
+
 // First class index (C55/67) whose reinforced safety factor depends on fck.
 inline constexpr int kFirstHighStrengthClass = 10;
 
@@ -34,19 +61,19 @@ inline constexpr int kFirstHighStrengthClass = 10;
 // class (the class index is then not used). fcd = fck / yc and
 // fctd = fctk / yc; every stored value is rounded once to single precision
 // from an extended-precision intermediate (long double; 1.1 and 0.002 are
-// the double-precision constants). Fails (nullopt) when either text is unreadable
-// or does not fit in single precision.
+// the double-precision constants). Fails, naming the input, when a text is
+// unreadable or does not fit in single precision; fck is read first.
 //   DesignValuesOf("55", "2.9", true, 10, '.') -> {1.5151515f, 36.3f, 1.914f}
-std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
-                                           std::string_view fctkText, bool reinforced,
-                                           int classIndex, char separator);
+//   DesignValuesOf("8", "1e39", true, 0, '.')  -> failed() == DesignInput::Fctk
+DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
+                                          bool reinforced, int classIndex, char separator);
 
 // The texts of DesignValuesOf: yc by GeneralText with 3 digits, fcd and fctd
 // by FixedText with 7 digits and 2 decimals.
 //   Design("55", "2,9", true, 10, ',')  -> {"1,52", "36,30", "1,91"}
 //   Design("8", "0.85", false, 0, '.')  -> {"1.8", "4.44", "0.47"}
-//   Design("x", "1", true, 0, '.')      -> nullopt
-std::optional<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
-                                  bool reinforced, int classIndex, char separator);
+//   Design("x", "1", true, 0, '.')      -> failed() == DesignInput::Fck
+DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,
+                                 bool reinforced, int classIndex, char separator);
 
 }  // namespace concrete

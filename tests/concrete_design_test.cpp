@@ -5,12 +5,14 @@
 
 #include "concrete/class_table.h"
 #include "concrete/design.h"
+#include "concrete/page.h"
 #include "separators.h"
 
 namespace {
 
 using concrete::ConcreteClassTable;
 using concrete::Design;
+using concrete::DesignInput;
 using concrete::DesignTexts;
 using testing_support::kSeparators;
 using testing_support::WithSeparator;
@@ -51,13 +53,64 @@ TEST(DesignFromShownTexts, EveryClassReinforcedAndPlain) {
   for (int c = 0; c < ConcreteClassTable::kClassCount; ++c) {
     for (char sep : kSeparators) {
       SCOPED_TRACE(std::string(kDesign[c].label) + " separator " + sep);
-      const auto shown = ConcreteClassTable::Lookup(c, 2, sep);
-      EXPECT_EQ(Design(shown.fck, shown.fctk005, true, c, sep),
+      EXPECT_EQ(concrete::ConcretePage(c, 2, true, sep).design,
                 WithSeparator(kDesign[c].reinforced, sep));
-      EXPECT_EQ(Design(shown.fck, shown.fctk005, false, c, sep),
+      EXPECT_EQ(concrete::ConcretePage(c, 2, false, sep).design,
                 WithSeparator(kDesign[c].plain, sep));
     }
   }
+}
+
+// The whole page: ten texts in the order the page writes them.
+struct PageCase {
+  const char* name;
+  int classIndex;
+  int grade;
+  bool reinforced;
+  concrete::PageFields fields;  // full stop for the separator
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class ConcretePageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(ConcretePageTest, TenTextsInPageOrder) {
+  const PageCase& c = GetParam();
+  for (char sep : kSeparators) {
+    const auto page = concrete::ConcretePage(c.classIndex, c.grade, c.reinforced, sep);
+    ASSERT_TRUE(page.design) << sep;
+    concrete::PageFields want = c.fields;
+    for (auto& text : want) text = WithSeparator(text, sep);
+    EXPECT_EQ(page.Fields(), want) << sep;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, ConcretePageTest,
+    ::testing::Values(
+        PageCase{"C55_67Reinforced",
+                 10,
+                 2,
+                 true,
+                 {"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.52", "36.30", "1.91"}},
+        PageCase{"C8_10PlainDryMix",
+                 0,
+                 0,
+                 false,
+                 {"8", "0.85", "1.55", "10", "16", "1.2", "-", "1.8", "4.44", "0.47"}},
+        PageCase{"C90_105ReinforcedFluidMix",
+                 14,
+                 4,
+                 true,
+                 {"90", "3.5", "6.8", "105", "98", "5", "-", "1.63", "55.20", "2.15"}}),
+    ::testing::PrintToStringParamName());
+
+TEST(ConcretePageOutsideTable, FailsOnFck) {
+  const auto page = concrete::ConcretePage(15, 2, true, '.');
+  EXPECT_EQ(page.characteristics, concrete::ConcreteTexts{});
+  ASSERT_FALSE(page.design);
+  EXPECT_EQ(page.design.failed(), DesignInput::Fck);
+  EXPECT_EQ(page.Fields(), concrete::PageFields{});
 }
 
 TEST(DesignThreshold, ClassIndexDecidesNotStrength) {
@@ -88,6 +141,7 @@ struct FailureCase {
   const char* fck;
   const char* fctk;
   char separator;
+  DesignInput failed;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -98,15 +152,19 @@ TEST_P(DesignFailure, UnreadableTextGivesNoTexts) {
   const FailureCase& c = GetParam();
   EXPECT_EQ(Design(c.fck, c.fctk, true, 0, c.separator), std::nullopt);
   EXPECT_EQ(Design(c.fck, c.fctk, false, 12, c.separator), std::nullopt);
+  EXPECT_EQ(Design(c.fck, c.fctk, true, 0, c.separator).failed(), c.failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DesignFailure,
-    ::testing::Values(FailureCase{"EmptyFck", "", "1", '.'},
-                      FailureCase{"LetterFck", "abc", "1", '.'},
-                      FailureCase{"EmptyFctk", "8", "", '.'},
-                      FailureCase{"ForeignSeparator", "8", "0.85", ','},
-                      FailureCase{"BeyondSinglePrecision", "1e39", "1", '.'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(FailureCase{"EmptyFck", "", "1", '.', DesignInput::Fck},
+                      FailureCase{"LetterFck", "abc", "1", '.', DesignInput::Fck},
+                      FailureCase{"BothUnreadable", "abc", "", '.', DesignInput::Fck},
+                      FailureCase{"EmptyFctk", "8", "", '.', DesignInput::Fctk},
+                      FailureCase{"ForeignSeparator", "8", "0.85", ',', DesignInput::Fctk},
+                      FailureCase{"BeyondSinglePrecision", "1e39", "1", '.', DesignInput::Fck},
+                      FailureCase{"FctkBeyondSinglePrecision", "8", "-1e39", '.',
+                                  DesignInput::Fctk}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace

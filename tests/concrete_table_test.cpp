@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRangeCase{"BothOutside", 99, 99, true},
                       OutOfRangeCase{"GradeBelow", 3, -1, false},
                       OutOfRangeCase{"GradeAbove", 3, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(ConcreteLists, ClassLabelsInIndexOrder) {
   const auto labels = ConcreteClassTable::ClassLabels();

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NearLargest", "1.7976931348623157e308", 1.7976931348623157e308},
                       ReadCase{"ShiftedByExponent", "0.0001e4", 1.0},
                       ReadCase{"HugeExponentDigits", "1e-99999999999999999999999", 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ReadNumberTest,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"NegativeOverflow", "-1e400", kFails},
                       ReadCase{"InfinityWord", "INF", kFails},
                       ReadCase{"HexNumber", "0x10", kFails}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(ReadNumberSeparators, ForeignSeparatorIsRejected) {
   EXPECT_EQ(ReadNumber("1,5", '.'), std::nullopt);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{"BeyondRange", 1e39, false},
                       SingleCase{"NegativeBeyondRange", -1e39, false},
                       SingleCase{"TinyUnderflowsToZero", 1e-50, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(SingleStore, NotANumberStaysNotANumber) {
   EXPECT_TRUE(std::isnan(numtext::ToSingle(std::nan(""))));

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"Quantile155", 1.55, 15, "1.55"},
                       GeneralCase{"WholeDecimalCell", 2.0, 15, "2"},
                       GeneralCase{"WholeSix", 6.0, 15, "6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     SafetyFactor, GeneralTextTest,
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"OnePointSixty", 1.60, 3, "1.6"},
                       GeneralCase{"TwoPointZero", 2.0, 3, "2"},
                       GeneralCase{"SingleEighteen", static_cast<double>(1.8f), 3, "1.8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     RoundingAtTheCut, GeneralTextTest,
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"ExactNineteenDigitTieAt18", 0x1p-27, 18,
                                   "7.45058059692382813E-9"},
                       GeneralCase{"AfterTieAt17", 0x1p-27, 17, "7.4505805969238281E-9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     PositionalAndExponentForms, GeneralTextTest,
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"LargestDouble", 1.7976931348623157e308, 15,
                                   "1.79769313486232E308"},
                       GeneralCase{"SmallestSubnormal", 5e-324, 3, "4.94E-324"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     ClampedPrecision, GeneralTextTest,
@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"ZeroMeansTwo", 123.0, 0, "1.2E2"},
                       GeneralCase{"NegativeMeansTwo", 0.125, -5, "0.13"},
                       GeneralCase{"AboveEighteenMeansEighteen", 0.1, 40, "0.100000000000000006"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, GeneralTextTest,
     ::testing::Values(GeneralCase{"Infinity", kInf, 15, "INF"},
                       GeneralCase{"NegativeInfinity", -kInf, 3, "-INF"},
                       GeneralCase{"NotANumber", kNaN, 7, "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct FixedCase {
   const char* name;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"FewDigitsManyDecimals", 1.23456789, 3, 6, "1.230000"},
                       FixedCase{"NoDecimals", 1234.4, 7, 0, "1234"},
                       FixedCase{"NegativeValue", -2.5, 7, 2, "-2.50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     SevenSignificantDigits, FixedTextTest,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"AboveTenMillionTrailingZeros", 10054000.0, 7, 3, "1.0054E7"},
                       FixedCase{"NegativeExponentForm", -1e7, 7, 3, "-1E7"},
                       FixedCase{"HugeValue", 1.5e20, 7, 3, "1.5E20"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     RoundingAtTheCut, FixedTextTest,
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"BeyondFirstPlaceIsZero", 0.00009, 7, 3, "0.000"},
                       FixedCase{"NegativeRoundingToZeroHasNoSign", -0.0004, 7, 3, "0.000"},
                       FixedCase{"NegativeRoundingUp", -0.0006, 7, 3, "-0.001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     ClampedArguments, FixedTextTest,
@@ -192,14 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"DigitsAboveEighteen", 0.1, 18, 40, "0.100000000000000006"},
                       FixedCase{"PrecisionOneMeansTwo", 123.456, 1, 3, "1.2E2"},
                       FixedCase{"PrecisionAboveEighteen", 0.1, 40, 18, "0.100000000000000006"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, FixedTextTest,
     ::testing::Values(FixedCase{"Infinity", kInf, 7, 3, "INF"},
                       FixedCase{"NegativeInfinity", -kInf, 7, 2, "-INF"},
                       FixedCase{"NotANumber", kNaN, 7, 3, "NAN"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct IntCase {
   const char* name;
@@ -222,6 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"NoGrouping", 1234567, "1234567"},
                       IntCase{"Largest", 9223372036854775807LL, "9223372036854775807"},
                       IntCase{"Smallest", -9223372036854775807LL - 1, "-9223372036854775808"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"MassAtDecimalTie1125", 0, "1", "1125", "1", "1125", "0.071", "0.059"},
         GroupCase{"NegativePastedCount", 12, "-1", "1000", "-1", "1000", "-4.909", "-3.840"},
         GroupCase{"OverflowShowsInfinity", 22, "1e38", "1000", "1e38", "1000", "INF", "INF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Resets, OneGroupTest,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"BothBad", 12, "-", "+", "0", "0", "0.000", "0.000"},
         GroupCase{"SpacesAroundAreKept", 12, " 1 ", " 1000 ", " 1 ", " 1000 ", "4.909",
                   "3.840"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(RecalculateSeparators, ForeignSeparatorIsUnreadable) {
   Groups in = StartGroups();

@@ -4,13 +4,12 @@
 
 #include <QEvent>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <stdexcept>
 
 #include "concrete/class_table.h"
 #include "concrete/design.h"
-#include "numtext/numtext.h"
 #include "rebar/calculator.h"
+#include "ui/accessibility.h"
 #include "ui/app_info.h"
 #include "ui/platform.h"
 
@@ -19,41 +18,17 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// The characters a key press types, as a keyboard types them on the desktop
-// the program comes from: none for keys that type nothing (arrows, Home, End,
-// Delete, Tab moving the focus); Enter types a carriage return; a Ctrl chord
-// types a control character only with a letter or one of @ [ \ ] ^ _ (Ctrl
-// with a digit or punctuation types nothing), and Ctrl+Backspace types DEL.
-QString TypedCharacters(const QKeyEvent& key) {
-  const bool chord = key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-      return {};
-    case Qt::Key_Backspace:
-      return chord ? QStringLiteral("\x7f") : QStringLiteral("\b");
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return QStringLiteral("\r");
-    default:
-      break;
-  }
-  if (chord) {
-    if (key.key() >= Qt::Key_At && key.key() <= Qt::Key_Underscore) {
-      return QString(QChar(key.key() & 0x1f));
-    }
-    return {};
-  }
-  return key.text();
-}
-
 }  // namespace
 
 Desktop SystemDesktop() { return {&SystemBeep, &OpenWebAddress}; }
 
-TFMain::TFMain(char separator, Desktop desktop, QWidget* parent)
-    : QWidget(parent), separator_(separator), desktop_(std::move(desktop)) {
+Maker BuiltInMaker() { return {QString::fromUtf8(kContactEmail), QString::fromUtf8(kWebsiteHost)}; }
+
+TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
+    : QWidget(parent),
+      separator_(separator),
+      desktop_(std::move(desktop)),
+      maker_(std::move(maker)) {
   EnsureResources();
   setObjectName(QStringLiteral("FMain"));
   setWindowTitle(QString::fromUtf8(kTitle));
@@ -75,10 +50,9 @@ TFMain::TFMain(char separator, Desktop desktop, QWidget* parent)
   FormCreate();
 }
 
-QUrl TFMain::WebsiteAddress() {
-  const QString host = QString::fromUtf8(kWebsiteHost);
-  if (host.isEmpty()) return {};
-  return QUrl(QStringLiteral("https://%1/").arg(host));
+QUrl TFMain::WebsiteAddress() const {
+  if (maker_.websiteHost.isEmpty()) return {};
+  return QUrl(QStringLiteral("https://%1/").arg(maker_.websiteHost));
 }
 
 void TFMain::FormCreate() {
@@ -136,12 +110,16 @@ void TFMain::CalcYc() {
   const int classIndex = reinforced ? cbBeton->currentIndex() : -1;
   const auto design = concrete::Design(fck, fctk, reinforced, classIndex, separator_);
   if (!design) {
-    const std::string& bad = numtext::ReadNumber(fck, separator_) ? fctk : fck;
+    const std::string& bad = design.failed() == concrete::DesignInput::Fck ? fck : fctk;
     throw std::runtime_error("'" + bad + "' не является допустимым числом");
   }
   leYc->setText(Text(design->yc));
   lefcd->setText(Text(design->fcd));
   lefctd->setText(Text(design->fctd));
+}
+
+std::array<QLineEdit*, concrete::kPageFieldCount> TFMain::ConcreteFields() const {
+  return {lefck, lefctk005, lefctk095, lefcgcube, lefcm, lefctm, leEcm, leYc, lefcd, lefctd};
 }
 
 const rebar::BarRow& TFMain::GetDiamData(const QComboBox* diameterList) const {
@@ -150,14 +128,16 @@ const rebar::BarRow& TFMain::GetDiamData(const QComboBox* diameterList) const {
 
 void TFMain::CalcArm() {
   std::array<rebar::GroupInput, rebar::kGroupCount> groups;
+  static_assert(std::tuple_size_v<decltype(groups)> == std::tuple_size_v<CalculatorRows>);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const Row& row = rows_[i];
+    const CalculatorRow& row = rows_[i];
     groups[i] = {row.diameter->currentIndex(), row.count->currentText().toStdString(),
                  row.length->text().toStdString()};
   }
   const rebar::Recalculation result = rebar::Recalculate(groups, separator_);
+  static_assert(std::tuple_size_v<decltype(result.groups)> == std::tuple_size_v<CalculatorRows>);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const Row& row = rows_[i];
+    const CalculatorRow& row = rows_[i];
     const rebar::GroupTexts& out = result.groups[i];
     // A reset raises this recalculation again for the new field text; it
     // gives the same results, so the nesting is harmless.

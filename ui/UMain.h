@@ -14,7 +14,9 @@
 #include <array>
 #include <functional>
 
+#include "concrete/page.h"
 #include "rebar/bar_table.h"
+#include "rebar/calculator.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -28,41 +30,54 @@ struct Desktop {
 // The desktop's own beep and browser.
 Desktop SystemDesktop();
 
+// The maker's contact address and web site host shown on the About page;
+// an empty one leaves its text blank (and the link inactive).
+struct Maker {
+  QString email;
+  QString websiteHost;
+};
+
+// The address and host this build was configured with.
+Maker BuiltInMaker();
+
+// The controls of one calculator row. Their object names end in the row
+// number, 1 to rebar::kGroupCount: cbDiam1, cbKol1, eLen1, eAs1, eM1 for the
+// first row.
+struct CalculatorRow {
+  QComboBox* diameter = nullptr;  // cbDiam<i>
+  QComboBox* count = nullptr;     // cbKol<i>
+  QLineEdit* length = nullptr;    // eLen<i>
+  QLineEdit* area = nullptr;      // eAs<i>
+  QLineEdit* mass = nullptr;      // eM<i>
+};
+
+// One row of controls for each bar group, row 1 first.
+using CalculatorRows = std::array<CalculatorRow, rebar::kGroupCount>;
+
 class TFMain : public QWidget {
   Q_OBJECT
 
  public:
   // `separator` is the decimal separator of every number shown and read.
-  explicit TFMain(char separator, Desktop desktop = SystemDesktop(), QWidget* parent = nullptr);
-
-  char DecimalSeparator() const { return separator_; }
+  explicit TFMain(char separator, Desktop desktop = SystemDesktop(), Maker maker = BuiltInMaker(),
+                  QWidget* parent = nullptr);
 
   // The web address that the link on the About page opens; empty when no web
   // site is configured.
-  static QUrl WebsiteAddress();
+  QUrl WebsiteAddress() const;
 
-  // Controls, named as their Qt object names.
+  // Controls that tests and benchmarks read and drive, named as their Qt
+  // object names; the calculator rows' controls are reached through Rows().
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* TabSheet2;
   QWidget* TabSheet3;
 
   QFrame* Panel1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QComboBox *cbDiam1, *cbDiam2, *cbDiam3, *cbDiam4, *cbDiam5;
-  QComboBox *cbKol1, *cbKol2, *cbKol3, *cbKol4, *cbKol5;
-  QLineEdit *eLen1, *eLen2, *eLen3, *eLen4, *eLen5;
-  QLineEdit *eAs1, *eAs2, *eAs3, *eAs4, *eAs5;
-  QLineEdit *eM1, *eM2, *eM3, *eM4, *eM5;
   QLineEdit* eAs;
   QLineEdit* eM;
 
   QGroupBox* GroupBox3;
-  QLabel* Label1;
   QLabel* Label2;
   QComboBox* cbBeton;
   QComboBox* cbPlastic;
@@ -79,19 +94,21 @@ class TFMain : public QWidget {
   LabeledEdit* lefctd;
   LabeledEdit* leEcm;
 
-  SvgPicture* Image1;
   QLabel* Label8;
   BottomBevel* Bevel1;
   QLabel* Label9;
   LinkLabel* Label10;
 
-  // Event handlers.
-  void FormCreate();
+  // The calculator's rows, row 1 first.
+  const CalculatorRows& Rows() const { return rows_; }
+
+  // The concrete page's ten fields, in the order of concrete::PageFields.
+  std::array<QLineEdit*, concrete::kPageFieldCount> ConcreteFields() const;
+
+  // Handler of cbBeton's and cbPlastic's selection and cbArm's tick: ShowBeton.
   void cbBetonChange();
+  // Handler of every row's diameter, count and length changes: CalcArm.
   void cbDiam1Change();
-  // Lets a typed character through, or clears `Key` and beeps.
-  void cbKol1KeyPress(QObject* Sender, QChar& Key);
-  void Label10Click();
 
   // Area per bar and mass per metre of the diameter a list has selected.
   const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
@@ -100,9 +117,20 @@ class TFMain : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Work methods.
+  // Handler of the window's creation: ShowBeton, then CalcArm.
+  void FormCreate();
+  // Handler of a character typed into a count or length field: lets a digit
+  // or backspace through, otherwise clears `Key` and beeps.
+  void cbKol1KeyPress(QObject* Sender, QChar& Key);
+  // Handler of a click (or Enter, Space, press action) on Label10: opens the site.
+  void Label10Click();
+
+  // Fills the seven characteristics from the class table, then CalcYc.
   void ShowBeton();
+  // Fills the safety factor and design strengths from the shown fck and fctk,0.05.
   void CalcYc();
+  // Recalculates every row and the totals from the shown diameters, counts
+  // and lengths, resetting an unreadable count or length to "0".
   void CalcArm();
 
   // Layout, one page at a time, then focus order and bindings.
@@ -113,18 +141,20 @@ class TFMain : public QWidget {
   void SetAccessibleNames();
   void BindEvents();
 
-  // The row controls, row 1 first.
-  struct Row {
-    QComboBox* diameter;
-    QComboBox* count;
-    QLineEdit* length;
-    QLineEdit* area;
-    QLineEdit* mass;
-  };
-  std::array<Row, 5> rows_{};
+  // Captions and the picture, which only the window itself uses.
+  QLabel* Label1;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  SvgPicture* Image1;
+
+  CalculatorRows rows_{};
 
   char separator_;
   Desktop desktop_;
+  Maker maker_;
 };
 
 }  // namespace ui

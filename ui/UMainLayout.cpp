@@ -1,16 +1,31 @@
 // The window's layout: every control with its place, size, caption, entries,
 // hint and initial content, the focus order, accessible names and bindings.
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 #include "concrete/class_table.h"
 #include "rebar/bar_table.h"
 #include "ui/UMain.h"
-#include "ui/app_info.h"
 
 namespace ui {
 namespace {
 
-constexpr int kRowY[5] = {32, 56, 80, 104, 128};
+// The calculator panel: a header line of captions, one row of fields for
+// each bar group, the totals below the last row.
+constexpr QRect kPanelPlace{12, 14, 393, 201};
+constexpr int kFieldHeight = 21;
+constexpr int kFirstRowY = 32;
+constexpr int kRowPitch = 24;
+constexpr int kTotalsY = 168;
+
+// The top of row `i`, row 1 being i = 0.
+constexpr int RowY(std::size_t i) { return kFirstRowY + static_cast<int>(i) * kRowPitch; }
+
+static_assert(RowY(rebar::kGroupCount - 1) + kFieldHeight <= kTotalsY,
+              "the totals stand below the last row");
+static_assert(kTotalsY + kFieldHeight <= kPanelPlace.height(), "the totals stand inside the panel");
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
   QStringList list;
@@ -27,6 +42,14 @@ ComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
   list->setMaxVisibleItems(visible);
   list->setCurrentIndex(selected);
   return list;
+}
+
+// A place on the About page widened to `width`; the page's texts end at the
+// right edge of the rule above them, so one longer than its place grows to
+// the left rather than past the edge of the page.
+QRect GrownLeft(const QRect& rect, int width) {
+  width = std::max(width, rect.width());
+  return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
@@ -46,7 +69,7 @@ void TFMain::BuildCalculatorPage() {
 
   Panel1 = new Panel(TabSheet1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(12, 14, 393, 201);
+  Panel1->setGeometry(kPanelPlace);
   // A lowered outer and a raised inner bevel: an etched frame.
   Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
@@ -60,32 +83,29 @@ void TFMain::BuildCalculatorPage() {
   QStringList counts;
   for (int n = 0; n <= 10; ++n) counts << QString::number(n);
 
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
     const QString n = QString::number(i + 1);
-    const int y = kRowY[i];
-    Row& row = rows_[static_cast<std::size_t>(i)];
-    row.diameter = MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, 21}, diameters, 20, 0);
-    ComboBox* count = MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, 21}, counts, 11, 0);
+    const int y = RowY(i);
+    CalculatorRow& row = rows_[i];
+    row.diameter =
+        MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, kFieldHeight}, diameters, 20, 0);
+    ComboBox* count =
+        MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, kFieldHeight}, counts, 11, 0);
     count->SetEditableWithoutCompleter();
     row.count = count;
     row.count->setInsertPolicy(QComboBox::NoInsert);
     row.count->setEditText(QStringLiteral("0"));
-    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, 21}, QStringLiteral("1000"));
-    row.area = MakeEdit(Panel1, QStringLiteral("eAs") + n, {224, y, 73, 21});
-    row.mass = MakeEdit(Panel1, QStringLiteral("eM") + n, {304, y, 73, 21});
+    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight},
+                          QStringLiteral("1000"));
+    // A pasted count or length is read whole: Qt's default limit of 32767
+    // characters would cut it into a different number.
+    row.count->lineEdit()->setMaxLength(kNoLengthLimit);
+    row.length->setMaxLength(kNoLengthLimit);
+    row.area = MakeEdit(Panel1, QStringLiteral("eAs") + n, {224, y, 73, kFieldHeight});
+    row.mass = MakeEdit(Panel1, QStringLiteral("eM") + n, {304, y, 73, kFieldHeight});
   }
-  cbDiam1 = rows_[0].diameter, cbDiam2 = rows_[1].diameter, cbDiam3 = rows_[2].diameter;
-  cbDiam4 = rows_[3].diameter, cbDiam5 = rows_[4].diameter;
-  cbKol1 = rows_[0].count, cbKol2 = rows_[1].count, cbKol3 = rows_[2].count;
-  cbKol4 = rows_[3].count, cbKol5 = rows_[4].count;
-  eLen1 = rows_[0].length, eLen2 = rows_[1].length, eLen3 = rows_[2].length;
-  eLen4 = rows_[3].length, eLen5 = rows_[4].length;
-  eAs1 = rows_[0].area, eAs2 = rows_[1].area, eAs3 = rows_[2].area;
-  eAs4 = rows_[3].area, eAs5 = rows_[4].area;
-  eM1 = rows_[0].mass, eM2 = rows_[1].mass, eM3 = rows_[2].mass;
-  eM4 = rows_[3].mass, eM5 = rows_[4].mass;
-  eAs = MakeEdit(Panel1, QStringLiteral("eAs"), {224, 168, 73, 21});
-  eM = MakeEdit(Panel1, QStringLiteral("eM"), {304, 168, 73, 21});
+  eAs = MakeEdit(Panel1, QStringLiteral("eAs"), {224, kTotalsY, 73, kFieldHeight});
+  eM = MakeEdit(Panel1, QStringLiteral("eM"), {304, kTotalsY, 73, kFieldHeight});
 }
 
 void TFMain::BuildConcretePage() {
@@ -158,23 +178,26 @@ void TFMain::BuildAboutPage() {
   Label8->setWordWrap(true);
   Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  const QString email = QString::fromUtf8(kContactEmail);
+  const QString& email = maker_.email;
+  const QRect emailPlace{248, 184, 161, 13};
   Label9 = MakeLabel(TabSheet3, QStringLiteral("Label9"),
-                     email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email,
-                     {248, 184, 161, 13});
-
-  Label9->setVisible(!email.isEmpty());  // nothing for a screen reader to meet
+                     email.isEmpty() ? QString() : QStringLiteral("E-mail: ") + email, emailPlace);
+  Label9->setGeometry(GrownLeft(emailPlace, Label9->width()));
+  // A blank text gives a screen reader nothing to meet.
+  Label9->setVisible(!email.isEmpty());
 
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
-  Label10->SetLinkText(QString::fromUtf8(kWebsiteHost));
-  Label10->setGeometry(274, 200, std::max(135, Label10->sizeHint().width()), 13);
+  Label10->SetLinkText(maker_.websiteHost);
+  Label10->setGeometry(GrownLeft({274, 200, 135, 13}, Label10->sizeHint().width()));
+  // Without a site there is nothing to open: no link for a screen reader.
+  Label10->setVisible(!maker_.websiteHost.isEmpty());
 }
 
 void TFMain::SetFocusOrder() {
   QList<QWidget*> order{PageControl1->tabBar()};
-  for (const Row& row : rows_) order << row.diameter << row.count << row.length;
-  for (const Row& row : rows_) order << row.area << row.mass;
+  for (const CalculatorRow& row : rows_) order << row.diameter << row.count << row.length;
+  for (const CalculatorRow& row : rows_) order << row.area << row.mass;
   order << eAs << eM;
   // The characteristics box comes before the concrete box.
   order << lefck << lefctk005 << lefctk095 << lefcgcube << lefcm << lefctm << leYc << lefcd
@@ -189,7 +212,7 @@ void TFMain::SetAccessibleNames() {
                               Label7->text()};
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const QString group = QStringLiteral(", группа %1").arg(i + 1);
-    const Row& row = rows_[i];
+    const CalculatorRow& row = rows_[i];
     QWidget* const fields[5] = {row.diameter, row.count, row.length, row.area, row.mass};
     for (int c = 0; c < 5; ++c) fields[c]->setAccessibleName(columns[c] + group);
     row.count->lineEdit()->setAccessibleName(columns[1] + group);
@@ -211,7 +234,7 @@ void TFMain::BindEvents() {
   connect(cbBeton, &QComboBox::currentIndexChanged, this, &TFMain::cbBetonChange);
   connect(cbPlastic, &QComboBox::currentIndexChanged, this, &TFMain::cbBetonChange);
   connect(cbArm, &QCheckBox::toggled, this, &TFMain::cbBetonChange);
-  for (const Row& row : rows_) {
+  for (const CalculatorRow& row : rows_) {
     connect(row.diameter, &QComboBox::currentIndexChanged, this, &TFMain::cbDiam1Change);
     connect(row.count, &QComboBox::editTextChanged, this, &TFMain::cbDiam1Change);
     connect(row.length, &QLineEdit::textChanged, this, &TFMain::cbDiam1Change);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 // The resources live in this static library; without an explicit
@@ -28,6 +29,30 @@ char DecimalSeparatorOf(const QLocale& locale) {
 QString ErrorMessageText(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + u'.';
   return message;
+}
+
+QString TypedCharacters(const QKeyEvent& key) {
+  const bool chord = key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return {};
+    case Qt::Key_Backspace:
+      return chord ? QStringLiteral("\x7f") : QStringLiteral("\b");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    default:
+      break;
+  }
+  if (chord) {
+    if (key.key() >= Qt::Key_At && key.key() <= Qt::Key_Underscore) {
+      return QString(QChar(key.key() & 0x1f));
+    }
+    return {};
+  }
+  return key.text();
 }
 
 void SystemBeep() { QApplication::beep(); }

@@ -1,12 +1,14 @@
 // Small adapters between the window and the desktop it runs on: the decimal
-// separator, the beep, opening a web address, the error message box, the
-// window font.
+// separator, the characters a key types, the beep, opening a web address,
+// the error message box, the window font.
 #pragma once
 
 #include <QFont>
 #include <QLocale>
 #include <QString>
 #include <QUrl>
+
+class QKeyEvent;
 
 namespace ui {
 
@@ -19,6 +21,14 @@ char DecimalSeparatorOf(const QLocale& locale);
 // its last character comes after the full stop in character-code order.
 //   "Ошибка" -> "Ошибка.";  "Готово!" -> "Готово!";  "" -> ""
 QString ErrorMessageText(const QString& message);
+
+// The characters a key press types, as a keyboard types them on the desktop
+// the program comes from: none for keys that type nothing (arrows, Home, End,
+// Delete, Tab moving the focus); Enter types a carriage return; a Ctrl chord
+// types a control character only with a letter or one of @ [ \ ] ^ _ (Ctrl
+// with a digit or punctuation types nothing), and Ctrl+Backspace types DEL.
+//   "7" -> "7";  Backspace -> "\b";  Ctrl+V -> "\x16";  Ctrl+1 -> "";  Left -> ""
+QString TypedCharacters(const QKeyEvent& key);
 
 // The system's default beep.
 void SystemBeep();

@@ -1,8 +1,5 @@
 #include "ui/widgets.h"
 
-#include <QAccessible>
-#include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -53,147 +50,22 @@ QStyle* DropDownListStyle() {
   return style;
 }
 
-class LinkAccessible : public QAccessibleWidget {
- public:
-  explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
-
-  QStringList actionNames() const override {
-    if (widget()->focusPolicy() == Qt::NoFocus) return {pressAction()};
-    return {pressAction(), setFocusAction()};
-  }
-
-  void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      static_cast<LinkLabel*>(widget())->Click();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return static_cast<const LinkLabel*>(widget())->text();
-    return QAccessibleWidget::text(t);
-  }
-};
-
-// Qt names a combo box on Linux after its current entry and leaves the
-// caption to label relations, which a column of lists cannot share.
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
- public:
-  explicit ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-  QString text(QAccessible::Text t) const override {
-    const auto* box = static_cast<const ComboBox*>(widget());
-    if (t == QAccessible::Value) return box->currentText();
-    if (t == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
-    return QAccessibleWidget::text(t);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    const auto* box = static_cast<const ComboBox*>(widget());
-    s.editable = box->isEditable();
-    s.expandable = true;
-    s.expanded = box->view() && box->view()->isVisible();
-    return s;
-  }
-
-  // As Qt's own combo box: the drop-down list first, then the edit field of
-  // an editable box.
-  int childCount() const override { return static_cast<int>(Children().size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    const QList<QObject*> children = Children();
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
-  }
-
-  QStringList actionNames() const override {
-    return {showMenuAction(), pressAction(), setFocusAction()};
-  }
-
-  void doAction(const QString& action) override {
-    if (action == showMenuAction() || action == pressAction()) {
-      static_cast<ComboBox*>(widget())->showPopup();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  // The selected entry as read-only text, so it is read out with the name.
-  QString text(int start, int end) const override { return Current().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Current().size()); }
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
-  }
-
- private:
-  QString Current() const { return static_cast<const ComboBox*>(widget())->currentText(); }
-
-  QList<QObject*> Children() const {
-    const auto* box = static_cast<const ComboBox*>(widget());
-    QList<QObject*> children;
-    if (box->view()) children << box->view();
-    if (box->lineEdit()) children << box->lineEdit();
-    return children;
-  }
-};
-
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("ui::LinkLabel")) {
-    return new LinkAccessible(static_cast<LinkLabel*>(object));
-  }
-  if (className == QLatin1String("ui::ComboBox")) {
-    return new ComboAccessible(static_cast<ComboBox*>(object));
-  }
-  if (className == QLatin1String("ui::Panel")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-  }
-  if (className == QLatin1String("ui::TFMain")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  }
-  if (className == QLatin1String("ui::SvgPicture")) {
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
                          const QString& caption, int labelWidth, const QString& hint)
-    : QLineEdit(parent), label_(new QLabel(caption, parent)) {
+    : QLineEdit(parent) {
+  auto* label = new QLabel(caption, parent);
   setObjectName(name);
   setGeometry(editRect);
   setToolTip(hint);
   setAccessibleName(caption.trimmed());
   setAccessibleDescription(hint);
-  label_->setObjectName(name + QStringLiteral("Label"));
-  label_->setBuddy(this);
-  label_->setGeometry(editRect.right() + 1 + kCaptionGap,
-                      editRect.top() + (editRect.height() - kCaptionHeight) / 2,
-                      FittedWidth(label_, caption, labelWidth), kCaptionHeight);
+  label->setObjectName(name + QStringLiteral("Label"));
+  label->setBuddy(this);
+  label->setGeometry(editRect.right() + 1 + kCaptionGap,
+                     editRect.top() + (editRect.height() - kCaptionHeight) / 2,
+                     FittedWidth(label, caption, labelWidth), kCaptionHeight);
 }
 
 void ComboBox::SetEditableWithoutCompleter() {
@@ -308,14 +180,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
   label->setObjectName(name);
   label->setGeometry(rect.x(), rect.y(), FittedWidth(label, text, rect.width()), rect.height());
   return label;
-}
-
-void InstallAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(AccessibleFactory);
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace ui

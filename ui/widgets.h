@@ -20,11 +20,6 @@ class LabeledEdit : public QLineEdit {
  public:
   LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect, const QString& caption,
               int labelWidth, const QString& hint);
-
-  QLabel* EditLabel() const { return label_; }
-
- private:
-  QLabel* label_;
 };
 
 // A combo box whose accessible name is its own rather than its current
@@ -110,9 +105,5 @@ class BottomBevel : public QWidget {
 
 // A label placed at `rect`, widened when the font in use needs more room.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect);
-
-// Registers the accessibility of the link and the picture: a link with a
-// press action, and a graphic.
-void InstallAccessibility();
 
 }  // namespace ui

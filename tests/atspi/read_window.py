@@ -8,12 +8,15 @@ Usage: read_window.py --pid PID --separator , [--timeout 20]
 Exit status: 0 all checks passed, 1 a check failed, 77 no usable AT-SPI.
 """
 import argparse
+import os
 import sys
 import time
 
 import atspi_tree as at
 
 TITLE = "Лорит 1.0"
+# The web site host the program was built with; empty when it has none.
+WEBSITE_HOST = os.environ.get("LORIT_WEBSITE_HOST", "")
 PAGES = ["Арматурный калькулятор", "Характеристики бетона", "О программе"]
 COLUMNS = ["Диаметр", "Кол-во", "Длина, мм", "Площадь, см2", "Масса, кг"]
 
@@ -186,9 +189,16 @@ def check_concrete_start(c, w):
 def check_about(c, w):
     image = w.one("Эмблема программы")
     c.equal("role of the emblem", at.role(image), "image")
-    link = w.one("Сайт программы")
-    c.equal("role of the site link", at.role(link), "link")
-    c.true("the site link can be pressed", "Press" in at.action_names(link))
+    links = [o for o, n, r in w.objects if n == "Сайт программы"]
+    if WEBSITE_HOST:
+        c.equal("site links", len(links), 1)
+        c.equal("role of the site link", at.role(links[0]), "link")
+        c.true("the site link can be pressed", "Press" in at.action_names(links[0]))
+    else:
+        # No site: the blank link is hidden and has nothing to press.
+        for link in links:
+            c.true("the blank site link is hidden", "visible" not in at.states(link))
+            c.true("the blank site link offers no press", "Press" not in at.action_names(link))
     c.equal("role of the About text", at.role(w.one(ABOUT_TEXT)), "label")
 
 

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "concrete/class_table.h"
-#include "concrete/design.h"
+#include "concrete/page.h"
 #include "numtext/numtext.h"
 #include "rebar/calculator.h"
 
@@ -94,11 +94,12 @@ std::string Run(const std::string& line) {
     int reinforced = 0;
     char sep = '.';
     in >> classIndex >> grade >> reinforced >> sep;
-    const auto t = concrete::ConcreteClassTable::Lookup(classIndex, grade, sep);
-    std::string out = t.fck + "|" + t.fctk005 + "|" + t.fctk095 + "|" + t.fcgCube + "|" +
-                      t.fcm + "|" + t.fctm + "|" + t.ecm + "|";
-    const auto d = concrete::Design(t.fck, t.fctk005, reinforced != 0, classIndex, sep);
-    return out + (d ? d->yc + "|" + d->fcd + "|" + d->fctd : std::string("FAIL"));
+    const auto page = concrete::ConcretePage(classIndex, grade, reinforced != 0, sep);
+    const concrete::PageFields fields = page.Fields();
+    const std::size_t shown = page.design ? fields.size() : concrete::kCharacteristicCount;
+    std::string out;
+    for (std::size_t i = 0; i < shown; ++i) out += (i ? "|" : "") + fields[i];
+    return page.design ? out : out + "|FAIL";
   }
   if (kind == "A") {
     char sep = '.';

@@ -26,6 +26,8 @@ class EventsTest : public QObject {
   void pastedLength_data();
   void pastedLength();
   void pastedBadCountResetsOnlyCount();
+  void longPasteIsReadWhole_data();
+  void longPasteIsReadWhole();
   void countChosenFromList();
   void link();
 };
@@ -102,52 +104,52 @@ void EventsTest::countTypedUpdatesRowAndTotals() {
   QFETCH(char, separator);
   DesktopLog log;
   auto w = MakeWindow(separator, log);
-  w->cbKol2->setFocus();
-  QTest::keyClick(w->cbKol2, Qt::Key_7);
-  QCOMPARE(w->cbKol2->currentText(), QStringLiteral("07"));
-  QCOMPARE(w->eAs2->text(), Sep(QStringLiteral("0.497"), separator));
-  QCOMPARE(w->eM2->text(), Sep(QStringLiteral("0.364"), separator));
+  w->Rows()[1].count->setFocus();
+  QTest::keyClick(w->Rows()[1].count, Qt::Key_7);
+  QCOMPARE(w->Rows()[1].count->currentText(), QStringLiteral("07"));
+  QCOMPARE(w->Rows()[1].area->text(), Sep(QStringLiteral("0.497"), separator));
+  QCOMPARE(w->Rows()[1].mass->text(), Sep(QStringLiteral("0.364"), separator));
   QCOMPARE(w->eAs->text(), Sep(QStringLiteral("0.497"), separator));
   QCOMPARE(w->eM->text(), Sep(QStringLiteral("0.364"), separator));
-  QCOMPARE(w->eAs1->text(), Sep(QStringLiteral("0.000"), separator));
+  QCOMPARE(w->Rows()[0].area->text(), Sep(QStringLiteral("0.000"), separator));
   QCOMPARE(log.beeps, 0);
 }
 
 void EventsTest::backspaceToEmptyGivesZero() {
   DesktopLog log;
   auto w = MakeWindow(',', log);
-  w->cbKol1->setEditText(QStringLiteral("1"));
-  QCOMPARE(w->eM1->text(), QStringLiteral("0,052"));
-  w->eLen1->setFocus();
-  w->eLen1->end(false);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(w->eLen1, Qt::Key_Backspace);
-  QCOMPARE(w->eLen1->text(), QStringLiteral("1"));
-  QCOMPARE(w->eM1->text(), QStringLiteral("0,000"));  // 0.052 x 1 mm rounds away
-  QTest::keyClick(w->eLen1, Qt::Key_Backspace);
-  QCOMPARE(w->eLen1->text(), QStringLiteral("0"));
-  QCOMPARE(w->eM1->text(), QStringLiteral("0,000"));
-  QCOMPARE(w->eAs1->text(), QStringLiteral("0,071"));  // the count stays
+  w->Rows()[0].count->setEditText(QStringLiteral("1"));
+  QCOMPARE(w->Rows()[0].mass->text(), QStringLiteral("0,052"));
+  w->Rows()[0].length->setFocus();
+  w->Rows()[0].length->end(false);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(w->Rows()[0].length, Qt::Key_Backspace);
+  QCOMPARE(w->Rows()[0].length->text(), QStringLiteral("1"));
+  QCOMPARE(w->Rows()[0].mass->text(), QStringLiteral("0,000"));  // 0.052 x 1 mm rounds away
+  QTest::keyClick(w->Rows()[0].length, Qt::Key_Backspace);
+  QCOMPARE(w->Rows()[0].length->text(), QStringLiteral("0"));
+  QCOMPARE(w->Rows()[0].mass->text(), QStringLiteral("0,000"));
+  QCOMPARE(w->Rows()[0].area->text(), QStringLiteral("0,071"));  // the count stays
   QCOMPARE(log.beeps, 0);
 
-  w->cbKol1->setFocus();
-  w->cbKol1->lineEdit()->end(false);
-  QTest::keyClick(w->cbKol1, Qt::Key_Backspace);
-  QCOMPARE(w->cbKol1->currentText(), QStringLiteral("0"));
-  QCOMPARE(w->eAs1->text(), QStringLiteral("0,000"));
+  w->Rows()[0].count->setFocus();
+  w->Rows()[0].count->lineEdit()->end(false);
+  QTest::keyClick(w->Rows()[0].count, Qt::Key_Backspace);
+  QCOMPARE(w->Rows()[0].count->currentText(), QStringLiteral("0"));
+  QCOMPARE(w->Rows()[0].area->text(), QStringLiteral("0,000"));
 }
 
 void EventsTest::diameterChange() {
   DesktopLog log;
   auto w = MakeWindow('.', log);
-  w->cbKol4->setEditText(QStringLiteral("1"));
-  QCOMPARE(w->eAs4->text(), QStringLiteral("0.071"));
-  w->cbDiam4->setCurrentIndex(12);  // 25 mm
-  QCOMPARE(w->eAs4->text(), QStringLiteral("4.909"));
-  QCOMPARE(w->eM4->text(), QStringLiteral("3.840"));
-  QCOMPARE(w->GetDiamData(w->cbDiam4).area, 4.909f);
-  QCOMPARE(w->GetDiamData(w->cbDiam4).massPerMetre, 3.84f);
-  w->cbDiam1->setCurrentIndex(22);  // 80 mm, count 0: nothing more
-  QCOMPARE(w->GetDiamData(w->cbDiam1).area, 50.27f);
+  w->Rows()[3].count->setEditText(QStringLiteral("1"));
+  QCOMPARE(w->Rows()[3].area->text(), QStringLiteral("0.071"));
+  w->Rows()[3].diameter->setCurrentIndex(12);  // 25 mm
+  QCOMPARE(w->Rows()[3].area->text(), QStringLiteral("4.909"));
+  QCOMPARE(w->Rows()[3].mass->text(), QStringLiteral("3.840"));
+  QCOMPARE(w->GetDiamData(w->Rows()[3].diameter).area, 4.909f);
+  QCOMPARE(w->GetDiamData(w->Rows()[3].diameter).massPerMetre, 3.84f);
+  w->Rows()[0].diameter->setCurrentIndex(22);  // 80 mm, count 0: nothing more
+  QCOMPARE(w->GetDiamData(w->Rows()[0].diameter).area, 50.27f);
   QCOMPARE(w->eAs->text(), QStringLiteral("4.909"));
   QCOMPARE(w->eM->text(), QStringLiteral("3.840"));
 }
@@ -166,48 +168,93 @@ void EventsTest::pastedLength() {
   QFETCH(QString, mass);
   DesktopLog log;
   auto w = MakeWindow(separator, log);
-  w->cbDiam1->setCurrentIndex(12);
-  w->cbKol1->setEditText(QStringLiteral("1"));
+  w->Rows()[0].diameter->setCurrentIndex(12);
+  w->Rows()[0].count->setEditText(QStringLiteral("1"));
   QGuiApplication::clipboard()->setText(QStringLiteral("2,5"));
-  w->eLen1->selectAll();
-  w->eLen1->paste();  // the context menu's Paste is not filtered
-  QCOMPARE(w->eLen1->text(), shownLength);
-  QCOMPARE(w->eM1->text(), mass);
-  QCOMPARE(w->eAs1->text(), Sep(QStringLiteral("4.909"), separator));
+  w->Rows()[0].length->selectAll();
+  w->Rows()[0].length->paste();  // the context menu's Paste is not filtered
+  QCOMPARE(w->Rows()[0].length->text(), shownLength);
+  QCOMPARE(w->Rows()[0].mass->text(), mass);
+  QCOMPARE(w->Rows()[0].area->text(), Sep(QStringLiteral("4.909"), separator));
   QCOMPARE(log.beeps, 0);
 }
 
 void EventsTest::pastedBadCountResetsOnlyCount() {
   DesktopLog log;
   auto w = MakeWindow(',', log);
-  w->cbKol2->setEditText(QStringLiteral("2"));
-  w->cbKol3->setEditText(QStringLiteral("3"));
-  w->eLen3->setText(QStringLiteral("2000"));
-  w->cbKol3->setEditText(QStringLiteral("1e39"));  // beyond single precision
-  QCOMPARE(w->cbKol3->currentText(), QStringLiteral("0"));
-  QCOMPARE(w->eLen3->text(), QStringLiteral("2000"));
-  QCOMPARE(w->eAs3->text(), QStringLiteral("0,000"));
-  QCOMPARE(w->eAs2->text(), QStringLiteral("0,142"));
+  w->Rows()[1].count->setEditText(QStringLiteral("2"));
+  w->Rows()[2].count->setEditText(QStringLiteral("3"));
+  w->Rows()[2].length->setText(QStringLiteral("2000"));
+  w->Rows()[2].count->setEditText(QStringLiteral("1e39"));  // beyond single precision
+  QCOMPARE(w->Rows()[2].count->currentText(), QStringLiteral("0"));
+  QCOMPARE(w->Rows()[2].length->text(), QStringLiteral("2000"));
+  QCOMPARE(w->Rows()[2].area->text(), QStringLiteral("0,000"));
+  QCOMPARE(w->Rows()[1].area->text(), QStringLiteral("0,142"));
   QCOMPARE(w->eAs->text(), QStringLiteral("0,142"));
-  w->eLen2->setText(QStringLiteral(" "));
-  QCOMPARE(w->eLen2->text(), QStringLiteral("0"));
-  QCOMPARE(w->cbKol2->currentText(), QStringLiteral("2"));
+  w->Rows()[1].length->setText(QStringLiteral(" "));
+  QCOMPARE(w->Rows()[1].length->text(), QStringLiteral("0"));
+  QCOMPARE(w->Rows()[1].count->currentText(), QStringLiteral("2"));
   QCOMPARE(w->eM->text(), QStringLiteral("0,000"));
+}
+
+// A pasted text longer than a line edit's default limit of 32767 characters
+// is read whole, never cut to a different number.
+void EventsTest::longPasteIsReadWhole_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("area");
+  QTest::addColumn<QString>("mass");
+  const QString spaces(40000, u' ');
+  const QString seven = spaces + u'7';
+  const QString bad = u'5' + spaces + u'x';
+  // One group of 3 mm bars (0.071 cm2, 0.052 kg/m): 7 bars 1000 mm long,
+  // then 1000 bars 7 mm long.
+  const auto row = [](const char* name, const char* field, const QString& pasted,
+                       const QString& shown, const char* area, const char* mass) {
+    QTest::newRow(name) << QString::fromUtf8(field) << pasted << shown << QString::fromUtf8(area)
+                        << QString::fromUtf8(mass);
+  };
+  row("count, spaces then 7", "cbKol1", seven, seven, "0.497", "0.364");
+  row("count, 5 spaces x", "cbKol1", bad, "0", "0.000", "0.000");
+  row("length, spaces then 7", "eLen1", seven, seven, "71.000", "0.364");
+  row("length, 5 spaces x", "eLen1", bad, "0", "71.000", "0.000");
+}
+
+void EventsTest::longPasteIsReadWhole() {
+  QFETCH(QString, field);
+  QFETCH(QString, pasted);
+  QFETCH(QString, shown);
+  QFETCH(QString, area);
+  QFETCH(QString, mass);
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  const bool count = field == QStringLiteral("cbKol1");
+  if (!count) w->Rows()[0].count->setEditText(QStringLiteral("1000"));
+  QLineEdit* edit = count ? w->Rows()[0].count->lineEdit() : w->Rows()[0].length;
+  QGuiApplication::clipboard()->setText(pasted);
+  edit->selectAll();
+  edit->paste();
+  QCOMPARE(edit->text().size(), shown.size());
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(w->Rows()[0].area->text(), area);
+  QCOMPARE(w->Rows()[0].mass->text(), mass);
+  QCOMPARE(w->eM->text(), mass);
 }
 
 void EventsTest::countChosenFromList() {
   DesktopLog log;
   auto w = MakeWindow('.', log);
-  w->cbKol5->setCurrentIndex(10);
-  QCOMPARE(w->cbKol5->currentText(), QStringLiteral("10"));
-  QCOMPARE(w->eAs5->text(), QStringLiteral("0.710"));
+  w->Rows()[4].count->setCurrentIndex(10);
+  QCOMPARE(w->Rows()[4].count->currentText(), QStringLiteral("10"));
+  QCOMPARE(w->Rows()[4].area->text(), QStringLiteral("0.710"));
   QCOMPARE(w->eM->text(), QStringLiteral("0.520"));
 }
 
 void EventsTest::link() {
   DesktopLog log;
   auto w = MakeWindow('.', log);
-  const QUrl address = ui::TFMain::WebsiteAddress();
+  const QUrl address = w->WebsiteAddress();
   QTest::mouseClick(w->Label10, Qt::LeftButton);
   if (address.isEmpty()) {
     QVERIFY(w->Label10->text().isEmpty());

@@ -100,12 +100,12 @@ void KeysTest::tabMovesFocusWithoutBeep() {
   auto w = MakeWindow('.', log);
   w->show();
   QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-  w->eLen1->setFocus();
-  QTest::keyClick(w->eLen1, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), w->cbDiam2);
+  w->Rows()[0].length->setFocus();
+  QTest::keyClick(w->Rows()[0].length, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), w->Rows()[1].diameter);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   const QWidget* focus = QApplication::focusWidget();
-  QVERIFY(focus == w->cbKol2 || focus->parentWidget() == w->cbKol2);
+  QVERIFY(focus == w->Rows()[1].count || focus->parentWidget() == w->Rows()[1].count);
   QCOMPARE(log.beeps, 0);
 }
 
@@ -114,13 +114,13 @@ void KeysTest::inputMethodCommit() {
   auto w = MakeWindow('.', log);
   QInputMethodEvent letters;
   letters.setCommitString(QStringLiteral("жж"));
-  QApplication::sendEvent(w->eLen2, &letters);
-  QCOMPARE(w->eLen2->text(), QStringLiteral("1000"));
+  QApplication::sendEvent(w->Rows()[1].length, &letters);
+  QCOMPARE(w->Rows()[1].length->text(), QStringLiteral("1000"));
   QCOMPARE(log.beeps, 1);
   QInputMethodEvent digits;
   digits.setCommitString(QStringLiteral("5"));
-  QApplication::sendEvent(w->eLen2, &digits);
-  QCOMPARE(w->eLen2->text(), QStringLiteral("10005"));
+  QApplication::sendEvent(w->Rows()[1].length, &digits);
+  QCOMPARE(w->Rows()[1].length->text(), QStringLiteral("10005"));
   QCOMPARE(log.beeps, 1);
 }
 

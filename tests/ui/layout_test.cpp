@@ -39,9 +39,9 @@ void LayoutTest::captionsFit() {
   DesktopLog log;
   auto w = MakeWindow(',', log);
   w->cbBeton->setCurrentIndex(14);
-  w->cbKol1->setEditText(QStringLiteral("10"));
-  w->eLen1->setText(QStringLiteral("1000000"));
-  w->cbDiam1->setCurrentIndex(22);  // the widest results the page shows
+  w->Rows()[0].count->setEditText(QStringLiteral("10"));
+  w->Rows()[0].length->setText(QStringLiteral("1000000"));
+  w->Rows()[0].diameter->setCurrentIndex(22);  // the widest results the page shows
   for (QLabel* label : w->findChildren<QLabel*>()) {
     if (label->wordWrap() || label->text().isEmpty()) continue;
     QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),

@@ -11,8 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "concrete/class_table.h"
-#include "concrete/design.h"
+#include "concrete/page.h"
 #include "rebar/calculator.h"
 #include "ui/UMain.h"
 
@@ -111,20 +110,20 @@ inline const QStringList kPasteTexts = {
 // The calculator's rows and totals against a fresh recalculation from the
 // shown diameters, counts and lengths; none of those texts may need a reset.
 inline QString CheckCalculator(const ui::TFMain& w, char sep) {
-  const std::array diameters{w.cbDiam1, w.cbDiam2, w.cbDiam3, w.cbDiam4, w.cbDiam5};
-  const std::array counts{w.cbKol1, w.cbKol2, w.cbKol3, w.cbKol4, w.cbKol5};
-  const std::array lengths{w.eLen1, w.eLen2, w.eLen3, w.eLen4, w.eLen5};
+  const ui::CalculatorRows& rows = w.Rows();
   std::array<rebar::GroupInput, rebar::kGroupCount> in;
   for (std::size_t i = 0; i < in.size(); ++i) {
-    const int d = diameters[i]->currentIndex();
+    const int d = rows[i].diameter->currentIndex();
     if (d < 0 || d >= rebar::BarTable::kRowCount) {
-      return Fmt("%1 has entry %2", diameters[i]->objectName(), d);
+      return Fmt("%1 has entry %2", rows[i].diameter->objectName(), d);
     }
-    in[i] = {d, counts[i]->currentText().toStdString(), lengths[i]->text().toStdString()};
+    in[i] = {d, rows[i].count->currentText().toStdString(), rows[i].length->text().toStdString()};
   }
   const rebar::Recalculation r = rebar::Recalculate(in, sep);
-  const std::array areas{w.eAs1, w.eAs2, w.eAs3, w.eAs4, w.eAs5, w.eAs};
-  const std::array masses{w.eM1, w.eM2, w.eM3, w.eM4, w.eM5, w.eM};
+  std::array<const QLineEdit*, rebar::kGroupCount + 1> areas{}, masses{};
+  for (std::size_t i = 0; i < rows.size(); ++i) areas[i] = rows[i].area, masses[i] = rows[i].mass;
+  areas.back() = w.eAs;
+  masses.back() = w.eM;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     const bool total = i == rebar::kGroupCount;
     if (!total && (r.groups[i].count != in[i].count || r.groups[i].length != in[i].length)) {
@@ -148,13 +147,10 @@ inline QString CheckConcrete(const ui::TFMain& w, char sep) {
   const int cls = w.cbBeton->currentIndex();
   const int grade = w.cbPlastic->currentIndex();
   const bool reinforced = w.cbArm->isChecked();
-  const concrete::ConcreteTexts t = concrete::ConcreteClassTable::Lookup(cls, grade, sep);
-  const auto d = concrete::Design(t.fck, t.fctk005, reinforced, cls, sep);
-  if (!d) return Fmt("the core has no design values for class %1", cls);
-  const std::array want{t.fck,  t.fctk005, t.fctk095, t.fcgCube, t.fcm,
-                        t.fctm, t.ecm,     d->yc,     d->fcd,    d->fctd};
-  const std::array shown{w.lefck,  w.lefctk005, w.lefctk095, w.lefcgcube, w.lefcm,
-                         w.lefctm, w.leEcm,     w.leYc,      w.lefcd,     w.lefctd};
+  const concrete::ConcretePageTexts page = concrete::ConcretePage(cls, grade, reinforced, sep);
+  if (!page.design) return Fmt("the core has no design values for class %1", cls);
+  const concrete::PageFields want = page.Fields();
+  const auto shown = w.ConcreteFields();
   for (std::size_t i = 0; i < want.size(); ++i) {
     if (shown[i]->text().toStdString() != want[i]) {
       return Fmt("class %1 grade %2 reinforced %3: %4 shows %5, the core gives %6", cls, grade,

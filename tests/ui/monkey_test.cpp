@@ -54,11 +54,9 @@ class Monkey {
       : w_(w), log_(log), sep_(separator) {
     std::seed_seq seq{quint32(seed), quint32(seed >> 32), quint32(separator)};
     rng_.seed(seq);
-    const std::array counts{w.cbKol1, w.cbKol2, w.cbKol3, w.cbKol4, w.cbKol5};
-    const std::array lengths{w.eLen1, w.eLen2, w.eLen3, w.eLen4, w.eLen5};
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-      fields_.push_back({counts[i], counts[i]->lineEdit(), counts[i]->objectName()});
-      fields_.push_back({lengths[i], lengths[i], lengths[i]->objectName()});
+    for (const ui::CalculatorRow& row : w.Rows()) {
+      fields_.push_back({row.count, row.count->lineEdit(), row.count->objectName()});
+      fields_.push_back({row.length, row.length, row.length->objectName()});
     }
   }
 
@@ -184,9 +182,7 @@ class Monkey {
     if (roll < 66) return Paste();
     if (roll < 70) return SetText();
     if (roll < 74) return ContextMenuEdit();
-    if (roll < 83)
-      return ChooseInList(
-          OneOf<QComboBox*>({w_.cbDiam1, w_.cbDiam2, w_.cbDiam3, w_.cbDiam4, w_.cbDiam5}));
+    if (roll < 83) return ChooseInList(w_.Rows()[std::size_t(Pick(rebar::kGroupCount))].diameter);
     if (roll < 86) return ChooseCount();
     if (roll < 97) return ConcreteChange();
     const int page = Pick(3);

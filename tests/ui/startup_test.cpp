@@ -73,20 +73,22 @@ void StartupTest::lists() {
   for (int i = 0; i < grades.size(); ++i) QCOMPARE(w->cbPlastic->itemText(i), grades[i]);
   QCOMPARE(w->cbArm->text(), QStringLiteral("железобетон"));
 
-  QCOMPARE(w->cbDiam1->count(), 23);
-  QCOMPARE(w->cbDiam1->itemText(0), QStringLiteral("3"));
-  QCOMPARE(w->cbDiam1->itemText(22), QStringLiteral("80"));
-  QCOMPARE(w->cbDiam1->maxVisibleItems(), 20);
+  QCOMPARE(w->Rows()[0].diameter->count(), 23);
+  QCOMPARE(w->Rows()[0].diameter->itemText(0), QStringLiteral("3"));
+  QCOMPARE(w->Rows()[0].diameter->itemText(22), QStringLiteral("80"));
+  QCOMPARE(w->Rows()[0].diameter->maxVisibleItems(), 20);
   // Opened, a list drops down with that many entries rather than covering
   // the screen as a menu of all of them.
   QStyleOptionComboBox option;
-  option.initFrom(w->cbDiam1);
-  QCOMPARE(w->cbDiam1->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, w->cbDiam1), 0);
-  QVERIFY(!w->cbDiam1->isEditable());
-  QCOMPARE(w->cbKol3->count(), 11);
-  QCOMPARE(w->cbKol3->itemText(10), QStringLiteral("10"));
-  QCOMPARE(w->cbKol3->maxVisibleItems(), 11);
-  QVERIFY(w->cbKol3->isEditable());
+  option.initFrom(w->Rows()[0].diameter);
+  QCOMPARE(w->Rows()[0].diameter->style()->styleHint(QStyle::SH_ComboBox_Popup, &option,
+                                                     w->Rows()[0].diameter),
+           0);
+  QVERIFY(!w->Rows()[0].diameter->isEditable());
+  QCOMPARE(w->Rows()[2].count->count(), 11);
+  QCOMPARE(w->Rows()[2].count->itemText(10), QStringLiteral("10"));
+  QCOMPARE(w->Rows()[2].count->maxVisibleItems(), 11);
+  QVERIFY(w->Rows()[2].count->isEditable());
 }
 
 // However the list's popup comes to be built first (opened, read by a screen
@@ -226,7 +228,8 @@ void StartupTest::places() {
   QFETCH(QRect, rect);
   QFETCH(QString, text);
   DesktopLog log;
-  auto w = MakeWindow(',', log);
+  // Without a contact address or web site, whose texts may need more room.
+  auto w = MakeWindow(',', log, ui::Maker{});
   auto* widget = w->findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   const QRect g = widget->geometry();

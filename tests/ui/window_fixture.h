@@ -15,9 +15,11 @@ struct DesktopLog {
   QList<QUrl> opened;
 };
 
-inline std::unique_ptr<ui::TFMain> MakeWindow(char separator, DesktopLog& log) {
+// `maker` stands in for the contact address and web site of the build.
+inline std::unique_ptr<ui::TFMain> MakeWindow(char separator, DesktopLog& log,
+                                              const ui::Maker& maker = ui::BuiltInMaker()) {
   ui::Desktop desktop{[&log] { ++log.beeps; }, [&log](const QUrl& url) { log.opened << url; }};
-  return std::make_unique<ui::TFMain>(separator, desktop);
+  return std::make_unique<ui::TFMain>(separator, desktop, maker);
 }
 
 // Expected texts are written with a full stop for the decimal separator.
