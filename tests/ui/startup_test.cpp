@@ -146,7 +146,7 @@ void StartupTest::emblemIsDrawn() {
   QVERIFY(QTest::qWaitForWindowExposed(w.get()));
   const QImage page = w->TabSheet3->grab().toImage();
   const QColor background = page.pixelColor(page.width() - 2, page.height() - 2);
-  const QRect picture = w->Image1->geometry();
+  const QRect picture = w->findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
   int drawn = 0;
   for (int y = picture.top(); y <= picture.bottom(); ++y) {
     for (int x = picture.left(); x <= picture.right(); ++x) drawn += page.pixelColor(x, y) != background;
