@@ -7,6 +7,7 @@
 //   G <bits> <p> <sep>         -> GeneralText
 //   F <bits> <p> <d> <sep>     -> FixedText
 //   R <sep> <hex text>         -> ReadNumber: bits of the double, or FAIL
+//   S <sep> <hex text>         -> ReadSingle: bits of the float, or FAIL
 //   C <class> <grade> <reinforced 0|1> <sep>
 //                              -> seven texts, then three design texts or
 //                                 FAIL, separated by '|'
@@ -57,6 +58,12 @@ std::string BitsText(double value) {
   return out.str();
 }
 
+std::string BitsText(float value) {
+  std::ostringstream out;
+  out << std::hex << std::bit_cast<std::uint32_t>(value);
+  return out.str();
+}
+
 std::string Run(const std::string& line) {
   std::istringstream in(line);
   std::string kind;
@@ -86,6 +93,13 @@ std::string Run(const std::string& line) {
     std::string hex;
     in >> sep >> hex;
     const auto value = numtext::ReadNumber(FromHex(hex), sep);
+    return value ? BitsText(*value) : "FAIL";
+  }
+  if (kind == "S") {
+    char sep = '.';
+    std::string hex;
+    in >> sep >> hex;
+    const auto value = numtext::ReadSingle(FromHex(hex), sep);
     return value ? BitsText(*value) : "FAIL";
   }
   if (kind == "C") {
