@@ -14,6 +14,9 @@
 //   A <sep> then five times <diameter index> <hex count> <hex length>
 //                              -> per group hex count, length, area, mass,
 //                                 then total area and mass, separated by '|'
+//
+// With "--dump concrete" or "--dump grid" it prints instead the lines of
+// shown_states.h, for comparing the texts of builds line by line.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include "concrete/design.h"
 #include "numtext/numtext.h"
 #include "rebar/calculator.h"
+#include "shown_states.h"
 
 namespace {
 
@@ -138,8 +142,21 @@ std::string Run(const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (argc == 3 && std::string(argv[1]) == "--dump") {
+    const std::string which = argv[2];
+    const auto print = [](std::string_view line) { std::cout << line; };
+    if (which == "concrete") {
+      shown_states::ConcreteLines(print);
+    } else if (which == "grid") {
+      shown_states::GridLines(print);
+    } else {
+      std::cerr << "usage: crosscheck_driver [--dump concrete|grid]\n";
+      return 2;
+    }
+    return 0;
+  }
   std::string line;
   while (std::getline(std::cin, line)) {
     std::cout << Run(line) << '\n';
