@@ -18,7 +18,8 @@ std::optional<DesignValues> DesignValuesOf(std::string_view fckText,
              ? 1.5f
              : numtext::SingleOfQuotientByDifference(1.5, 1.1, 0.002, *fck);
   }
-  return DesignValues{yc, numtext::SingleOfQuotient(*fck, yc), numtext::SingleOfQuotient(*fctk, yc)};
+  return DesignValues{yc, numtext::SingleOfQuotient(*fck, yc),
+                      numtext::SingleOfQuotient(*fctk, yc)};
 }
 
 std::optional<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,

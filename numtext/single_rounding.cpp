@@ -95,7 +95,8 @@ float RoundToSingle(bool negative, std::uint64_t top, int exponent, bool sticky)
   if (up) ++kept;
   // kept <= 2^24, quantum + 149 <= 253: a carry into bit 24 moves to the next
   // exponent, and past 2^128 the encoding is exactly the infinity's.
-  const auto bits = (static_cast<std::uint32_t>(quantum + 149) << 23) + static_cast<std::uint32_t>(kept);
+  const auto bits =
+      (static_cast<std::uint32_t>(quantum + 149) << 23) + static_cast<std::uint32_t>(kept);
   return std::bit_cast<float>(sign | bits);
 }
 
@@ -169,10 +170,10 @@ float SingleOfQuotientByDifference(double n, double a, double b, float x) {
   // of the division (below twice the divisor), need at most kSpan bits.
   constexpr int kHighest = std::numeric_limits<double>::max_exponent +
                            std::numeric_limits<float>::max_exponent;  // b x x < 2^1152
-  constexpr int kLowest = (std::numeric_limits<double>::min_exponent -
-                           std::numeric_limits<double>::digits) +
-                          (std::numeric_limits<float>::min_exponent -
-                           std::numeric_limits<float>::digits);  // 2^-1074 x 2^-149
+  constexpr int kLowest =
+      (std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits) +
+      (std::numeric_limits<float>::min_exponent -
+       std::numeric_limits<float>::digits);  // 2^-1074 x 2^-149
   constexpr int kSpan = kHighest - kLowest + 2;
   using Wide = WideUnsigned<(kSpan + 31) / 32>;
 
@@ -216,7 +217,7 @@ float SingleOfQuotientByDifference(double n, double a, double b, float x) {
   // least 64 significant bits, and the remainder tells whether the quotient
   // goes on.
   Wide remainder(top.significand);
-  const int numerator_length = std::bit_width(top.significand);
+  const auto numerator_length = static_cast<int>(std::bit_width(top.significand));
   const int align = divisor.BitLength() - numerator_length;
   int exponent = top.exponent - last;
   if (align >= 0) {

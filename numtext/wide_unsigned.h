@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,16 +34,10 @@ class WideUnsigned {
   int BitLength() const {
     for (std::size_t i = Limbs; i-- > 0;) {
       if (limb_[i] != 0) {
-        int bits = 0;
-        for (std::uint32_t l = limb_[i]; l != 0; l >>= 1) ++bits;
-        return static_cast<int>(i) * 32 + bits;
+        return static_cast<int>(i) * 32 + static_cast<int>(std::bit_width(limb_[i]));
       }
     }
     return 0;
-  }
-
-  bool Bit(int index) const {
-    return ((limb_[static_cast<std::size_t>(index) / 32] >> (index % 32)) & 1U) != 0;
   }
 
   // this x factor; the product must fit.
@@ -52,7 +47,8 @@ class WideUnsigned {
     for (std::size_t j = 0; j < 2; ++j) {
       std::uint64_t carry = 0;
       for (std::size_t i = 0; i + j < Limbs; ++i) {
-        const std::uint64_t t = static_cast<std::uint64_t>(limb_[i]) * parts[j] + out[i + j] + carry;
+        const std::uint64_t t =
+            static_cast<std::uint64_t>(limb_[i]) * parts[j] + out[i + j] + carry;
         out[i + j] = static_cast<std::uint32_t>(t);
         carry = t >> 32;
       }

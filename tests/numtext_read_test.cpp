@@ -241,10 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         SingleReadCase{"BelowHalfLeastSubnormal", "1e-46", 0.0f},
         SingleReadCase{"NegativeUnderflow", "-1e-46", -0.0f},
         SingleReadCase{"AboveHalfLeastSubnormal", "7.1e-46", 0x1p-149f},
-        SingleReadCase{"Ordinary", " 2.5 ", 2.5f},
-        SingleReadCase{"Tenth", "0.1", 0.1f},
-        SingleReadCase{"Empty", "", kUnreadable},
-        SingleReadCase{"Letters", "12a", kUnreadable}),
+        SingleReadCase{"Ordinary", " 2.5 ", 2.5f}, SingleReadCase{"Tenth", "0.1", 0.1f},
+        SingleReadCase{"Empty", "", kUnreadable}, SingleReadCase{"Letters", "12a", kUnreadable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadSingle, ForeignSeparatorIsUnreadable) {

@@ -20,8 +20,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Equal as floats, zeros of the same sign, or both NaN.
 ::testing::AssertionResult SameFloat(float got, float want) {
-  if (std::isnan(want) ? std::isnan(got)
-                       : got == want && std::signbit(got) == std::signbit(want)) {
+  if (std::isnan(want) ? std::isnan(got) : got == want && std::signbit(got) == std::signbit(want)) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "got " << std::hexfloat << got << ", want " << want;
@@ -104,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuotientCase{"SubnormalResult", 1e-40, 1.0, 0.0, 0.0f, 0x1.16c2p-133f},
         QuotientCase{"ZeroNumerator", 0.0, 1.1, 0.002, 55.0f, 0.0f},
         QuotientCase{"ZeroDivisor", -1.0, 1.0, 1.0, 1.0f, -kInf},
-        QuotientCase{"ZeroOverZero", 0.0, 1.0, 1.0, 1.0f,
-                     std::numeric_limits<float>::quiet_NaN()},
+        QuotientCase{"ZeroOverZero", 0.0, 1.0, 1.0, 1.0f, std::numeric_limits<float>::quiet_NaN()},
         QuotientCase{"InfiniteStrength", 1.5, 1.1, 0.002, kInf, -0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"FractionalCount", 12, "2.5", "1000", "2.5", "1000", "12.273", "9.600"},
         GroupCase{"FractionalLength", 12, "1", "2.5", "1", "2.5", "4.909", "0.010"},
         GroupCase{"FiveWholeDigitsArea", 6, "12345", "0", "12345", "0", "13962.200", "0.000"},
-        GroupCase{"FiveWholeDigitsMassTieRoundsUp", 13, "3", "1234567", "3", "1234567",
-                  "18.474", "17888.880"},
+        GroupCase{"FiveWholeDigitsMassTieRoundsUp", 13, "3", "1234567", "3", "1234567", "18.474",
+                  "17888.880"},
         GroupCase{"SixWholeDigits", 6, "123456", "0", "123456", "0", "139628.700", "0.000"},
         GroupCase{"SevenWholeDigits", 6, "1234567", "0", "1234567", "0", "1396295.000", "0.000"},
         GroupCase{"TenMillionsInExponentForm", 22, "200000", "0", "200000", "0", "1.0054E7",
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the floats 16777216 and 16777218, and the text is a hair above.
         GroupCase{"CountAboveFloatMidpoint", 0, "16777217.000000001", "0", "16777217.000000001",
                   "0", "1191183.000", "0.000"},
-        GroupCase{"CountOnFloatMidpointToEven", 0, "16777217", "0", "16777217", "0",
-                  "1191182.000", "0.000"},
+        GroupCase{"CountOnFloatMidpointToEven", 0, "16777217", "0", "16777217", "0", "1191182.000",
+                  "0.000"},
         GroupCase{"LengthAboveFloatMidpoint", 12, "1", "16777217.000000001", "1",
                   "16777217.000000001", "4.909", "64424.520"},
         // Just below the midpoint between the largest float and 2^128.
@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"BadLengthKeepsCount", 12, "2", "x", "2", "0", "9.818", "0.000"},
         GroupCase{"EmptyLength", 12, "1", "", "1", "0", "4.909", "0.000"},
         GroupCase{"BothBad", 12, "-", "+", "0", "0", "0.000", "0.000"},
-        GroupCase{"SpacesAroundAreKept", 12, " 1 ", " 1000 ", " 1 ", " 1000 ", "4.909",
-                  "3.840"}),
+        GroupCase{"SpacesAroundAreKept", 12, " 1 ", " 1000 ", " 1 ", " 1000 ", "4.909", "3.840"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecalculateSeparators, ForeignSeparatorIsUnreadable) {

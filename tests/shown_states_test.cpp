@@ -4,6 +4,8 @@
 // the lines, worked out once by that model; on a mismatch,
 // `crosscheck_driver --dump concrete|grid` and `shown_states.py --lines ...`
 // print the lines to compare.
+#include "shown_states.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "rebar/calculator.h"
-#include "shown_states.h"
 
 namespace {
 

@@ -116,8 +116,8 @@ def describe_bits(h):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--driver", required=True, nargs="+",
-                    help="the driver, after an emulator and its options if any")
+    ap.add_argument("--driver", required=True, nargs=argparse.REMAINDER,
+                    help="the driver, after an emulator and its options if any; last")
     ap.add_argument("--seed", type=int, default=20250611)
     ap.add_argument("--scale", type=int, default=40000, help="cases per number kind")
     ap.add_argument("--show", type=int, default=30)

@@ -50,9 +50,9 @@ void ConcreteLines(const LineSink& sink) {
           const auto t = concrete::ConcreteClassTable::Lookup(c, g, sep);
           const auto d = concrete::Design(t.fck, t.fctk005, reinforced, c, sep);
           std::string line = std::to_string(c) + ' ' + std::to_string(g) + ' ' +
-                             (reinforced ? '1' : '0') + ' ' + sep + ' ' + t.fck + '|' +
-                             t.fctk005 + '|' + t.fctk095 + '|' + t.fcgCube + '|' + t.fcm + '|' +
-                             t.fctm + '|' + t.ecm + '|';
+                             (reinforced ? '1' : '0') + ' ' + sep + ' ' + t.fck + '|' + t.fctk005 +
+                             '|' + t.fctk095 + '|' + t.fcgCube + '|' + t.fcm + '|' + t.fctm + '|' +
+                             t.ecm + '|';
           line += d ? d->yc + '|' + d->fcd + '|' + d->fctd : std::string("FAIL");
           line += '\n';
           sink(line);
@@ -104,8 +104,7 @@ void GridLines(const LineSink& sink) {
       // The area does not depend on the length.
       const std::string area = Shown(rebar::GroupOf(bar, static_cast<float>(count), 0.0f).area);
       for (int length = 0; length <= kMaxLength; length += kLengthStep) {
-        const auto v =
-            rebar::GroupOf(bar, static_cast<float>(count), static_cast<float>(length));
+        const auto v = rebar::GroupOf(bar, static_cast<float>(count), static_cast<float>(length));
         AppendLine(line, head, length, area, v.mass);
         sink(line);
       }
