@@ -12,6 +12,9 @@ packages=(
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
 )
+# The core's tests on other targets (scripts/test-targets.sh): an aarch64
+# cross compiler, qemu-user to run what it builds, GoogleTest's sources.
+packages+=(g++-aarch64-linux-gnu qemu-user googletest)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j "$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
+# The core's tests and the cross-check on two more targets: a double-only
+# long double and aarch64 under qemu-user.
+./scripts/test-targets.sh
+
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # window included. Leaks that belong to Qt and the system libraries it loads,
 # not to the program, are listed in tests/lsan.supp.
