@@ -26,10 +26,10 @@ endif()
 set(_root ${STAGE_DIR}/usr)
 set(_expected
   ${BINDIR}/lorit
-  ${DATADIR}/applications/lorit.desktop
+  ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${DATADIR}/icons/hicolor/scalable/apps/lorit.svg
-  ${MANDIR}/man1/lorit.1.gz
+  ${MANDIR}/man1/lorit.1
   ${DOCDIR}/copyright)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND _expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/lorit.png)
@@ -68,7 +68,7 @@ foreach(size IN LISTS ICON_SIZES)
 endforeach()
 
 # The desktop entry starts an installed program and names an installed icon.
-file(STRINGS ${_root}/${DATADIR}/applications/lorit.desktop _entry ENCODING UTF-8)
+file(STRINGS ${_root}/${DATADIR}/applications/${APP_ID}.desktop _entry ENCODING UTF-8)
 foreach(line IN LISTS _entry)
   if(line MATCHES "^Exec=([^ ]+)")
     set(_exec ${CMAKE_MATCH_1})
@@ -90,6 +90,9 @@ if(NOT _meta MATCHES "<id>${APP_ID}</id>")
 endif()
 if(NOT _meta MATCHES "<launchable type=\"desktop-id\">([^<]+)</launchable>")
   message(FATAL_ERROR "the metainfo file names no desktop entry to launch")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL "${APP_ID}.desktop")
+  message(FATAL_ERROR "the metainfo launches '${CMAKE_MATCH_1}', not the entry named after its id")
 endif()
 if(NOT EXISTS ${_root}/${DATADIR}/applications/${CMAKE_MATCH_1})
   message(FATAL_ERROR "the metainfo launches '${CMAKE_MATCH_1}', which is not installed")

@@ -1,72 +1,103 @@
-# Installation and packaging of the `lorit` program, included by the top-level
+# Installation of the `lorit` program, included by the top-level
 # CMakeLists.txt once the target exists.
 #
 # `cmake --install` puts the program into the standard directories; on
 # freedesktop systems (Linux and the BSDs) it adds the menu entry, the hicolor
-# icons, the AppStream metainfo, the manual page and the Debian copyright file.
-# CPack builds a .deb whose dependencies dpkg-shlibdeps computes from the binary.
+# icons, the AppStream metainfo, the manual page and the copyright file. The
+# Debian package is built from these rules by debhelper (debian/).
 
 include(GNUInstallDirs)
 
-set(LORIT_APP_ID io.github.lorit.Lorit)
 set(LORIT_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(_lorit_pkg_dir ${CMAKE_CURRENT_LIST_DIR})
 cmake_path(GET _lorit_pkg_dir PARENT_PATH _lorit_top_dir)
 set(_lorit_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/lorit)
+set(_lorit_gen_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+
+# Writes the AppStream metainfo for a web site host to `output`: with a host
+# it names the home page and the screenshot the site serves (docs/screenshot.png
+# published as https://HOST/screenshot.png), without one it names neither.
+function(lorit_write_metainfo host output)
+  set(LORIT_METAINFO_WEB "")
+  if(host)
+    string(CONCAT LORIT_METAINFO_WEB
+      "\n  <url type=\"homepage\">https://${host}/</url>"
+      "\n  <screenshots>"
+      "\n    <screenshot type=\"default\">"
+      "\n      <caption>The reinforcement calculator</caption>"
+      "\n      <caption xml:lang=\"ru\">Арматурный калькулятор</caption>"
+      "\n      <image type=\"source\" width=\"441\" height=\"273\">https://${host}/screenshot.png</image>"
+      "\n    </screenshot>"
+      "\n  </screenshots>")
+  endif()
+  configure_file(${_lorit_pkg_dir}/${LORIT_APP_ID}.metainfo.xml.in ${output} @ONLY)
+endfunction()
 
 install(TARGETS lorit
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)
-  install(FILES ${_lorit_pkg_dir}/lorit.desktop
+  set(_lorit_metainfo ${_lorit_gen_dir}/${LORIT_APP_ID}.metainfo.xml)
+  lorit_write_metainfo("${LORIT_WEBSITE_HOST}" ${_lorit_metainfo})
+  configure_file(${_lorit_pkg_dir}/lorit.1 ${_lorit_gen_dir}/lorit.1 @ONLY)
+
+  install(FILES ${_lorit_pkg_dir}/${LORIT_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${_lorit_pkg_dir}/${LORIT_APP_ID}.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${_lorit_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${_lorit_top_dir}/resources/lorit.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size IN LISTS LORIT_ICON_SIZES)
     install(FILES ${_lorit_pkg_dir}/icons/hicolor/${size}x${size}/apps/lorit.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
+  # Installed as it is; packaging tools (dh_compress) compress it their way.
+  install(FILES ${_lorit_gen_dir}/lorit.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-  # Manual pages are installed compressed, as Debian expects; a fixed time
-  # stamp keeps the archive the same from build to build.
-  set(_lorit_man_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/lorit.1.gz)
-  configure_file(${_lorit_pkg_dir}/lorit.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/lorit.1 COPYONLY)
-  file(ARCHIVE_CREATE OUTPUT ${_lorit_man_gz}
-       PATHS ${CMAKE_CURRENT_BINARY_DIR}/packaging/lorit.1
-       FORMAT raw COMPRESSION GZip MTIME 0)
-  install(FILES ${_lorit_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-  # Debian keeps the licence as the machine-readable copyright file.
-  install(FILES ${_lorit_pkg_dir}/copyright DESTINATION ${_lorit_doc_dir})
+  # The machine-readable copyright file, the same one the Debian package has.
+  install(FILES ${_lorit_top_dir}/debian/copyright DESTINATION ${_lorit_doc_dir})
 else()
   install(FILES ${_lorit_top_dir}/LICENSE DESTINATION ${_lorit_doc_dir})
+endif()
+if(LORIT_BUNDLE_FONT)
+  # The font's licence travels with the font built into the program.
+  install(FILES ${_lorit_top_dir}/resources/fonts/LICENSE-OFL.txt DESTINATION ${_lorit_doc_dir})
 endif()
 
 if(BUILD_TESTING AND UNIX AND NOT APPLE)
   find_program(LORIT_DESKTOP_FILE_VALIDATE desktop-file-validate)
   if(LORIT_DESKTOP_FILE_VALIDATE)
     add_test(NAME packaging.desktop_entry_valid
-             COMMAND ${LORIT_DESKTOP_FILE_VALIDATE} ${_lorit_pkg_dir}/lorit.desktop)
-    # Warnings leave the exit status at 0 but still mean a faulty entry.
+             COMMAND ${LORIT_DESKTOP_FILE_VALIDATE} ${_lorit_pkg_dir}/${LORIT_APP_ID}.desktop)
+    # Warnings and hints leave the exit status at 0 but still mean a faulty entry.
     set_tests_properties(packaging.desktop_entry_valid PROPERTIES
-                         FAIL_REGULAR_EXPRESSION "(error|warning):")
+                         FAIL_REGULAR_EXPRESSION "(error|warning|hint):")
   endif()
 
   find_program(LORIT_APPSTREAMCLI appstreamcli)
   if(LORIT_APPSTREAMCLI)
-    add_test(NAME packaging.metainfo_valid
-             COMMAND ${LORIT_APPSTREAMCLI} validate --no-net
-                     ${_lorit_pkg_dir}/${LORIT_APP_ID}.metainfo.xml)
+    # The metainfo as configured, and as it reads with a web site configured.
+    set(_lorit_metainfo_web ${_lorit_gen_dir}/with-website/${LORIT_APP_ID}.metainfo.xml)
+    lorit_write_metainfo(lorit.example.org ${_lorit_metainfo_web})
+    foreach(variant IN ITEMS configured with_website)
+      if(variant STREQUAL configured)
+        set(_file ${_lorit_metainfo})
+      else()
+        set(_file ${_lorit_metainfo_web})
+      endif()
+      add_test(NAME packaging.metainfo_valid_${variant}
+               COMMAND ${LORIT_APPSTREAMCLI} validate --pedantic --no-net --no-color ${_file})
+      # Pedantic notes and infos leave the exit status at 0; any of them fails.
+      set_tests_properties(packaging.metainfo_valid_${variant} PROPERTIES
+                           FAIL_REGULAR_EXPRESSION "^[EWIP]: ")
+    endforeach()
   endif()
 
   add_test(NAME packaging.install_tree
            COMMAND ${CMAKE_COMMAND}
                    -D BUILD_DIR=${CMAKE_BINARY_DIR}
                    -D CONFIG=$<CONFIG>
-                   -D STAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging/install-test
+                   -D STAGE_DIR=${_lorit_gen_dir}/install-test
                    -D BINDIR=${CMAKE_INSTALL_BINDIR}
                    -D DATADIR=${CMAKE_INSTALL_DATADIR}
                    -D MANDIR=${CMAKE_INSTALL_MANDIR}
@@ -74,47 +105,9 @@ if(BUILD_TESTING AND UNIX AND NOT APPLE)
                    -D APP_ID=${LORIT_APP_ID}
                    "-D ICON_SIZES=${LORIT_ICON_SIZES}"
                    -P ${_lorit_pkg_dir}/check-install.cmake)
+
+  # The Debian package's version is the project's version (a native package).
+  add_test(NAME packaging.debian_version
+           COMMAND ${CMAKE_COMMAND} -D CHANGELOG=${_lorit_top_dir}/debian/changelog
+                   -D VERSION=${PROJECT_VERSION} -P ${_lorit_pkg_dir}/check-version.cmake)
 endif()
-
-# CPack: a Debian package on Linux; the settings shared by all generators come first.
-if(LORIT_CONTACT_EMAIL)
-  set(_lorit_maintainer "The Lorit developers <${LORIT_CONTACT_EMAIL}>")
-else()
-  set(_lorit_maintainer "The Lorit developers <lorit@localhost>")
-endif()
-
-set(CPACK_PACKAGE_NAME lorit)
-set(CPACK_PACKAGE_VENDOR "The Lorit developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${_lorit_maintainer})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "concrete characteristics and reinforcement calculator")
-# Debian wants the long description in lines of under 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION [[
-A small reference and calculation tool for structural engineers who
-design concrete and reinforced concrete members to the code SNB 5.03.01.
-It shows the normative and design characteristics of heavy concrete for
-a chosen strength class and workability grade, and computes the
-cross-section area and mass of up to five groups of reinforcing bars.
-The interface is in Russian.]])
-set(CPACK_RESOURCE_FILE_LICENSE ${_lorit_top_dir}/LICENSE)
-set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_PACKAGE_NAME lorit)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${_lorit_maintainer})
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (context menus, buttons) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-if(LORIT_WEBSITE_HOST)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${LORIT_WEBSITE_HOST}/")
-endif()
-
-if(UNIX AND NOT APPLE)
-  set(CPACK_GENERATOR DEB)
-endif()
-
-include(CPack)

@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program.
-# Only what is missing is installed; runs apt through sudo when not root.
+# Installs the Debian packages one or more purposes need; only what is
+# missing is installed, through sudo when not root.
+#
+#   scripts/install-deps.sh run        # build and run the program
+#   scripts/install-deps.sh run test   # ... and build and run every test
+#   scripts/install-deps.sh package    # build and check the Debian package
+#
+# Each purpose has one list below; add a package to the list of the purpose
+# that needs it. The package build's own dependencies are debian/control's
+# Build-Depends, which `package` installs from there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake pkg-config python3
+# Building the program and running it: compiler, CMake, Qt 6 Widgets and SVG
+# with the X11/Wayland platform plugins, Qt's translations, and the window's
+# font (Liberation Sans).
+run=(
+  build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
-  libgtest-dev googletest libbenchmark-dev time
+  fonts-liberation2
+)
+
+# The test command on top of `run`: test and benchmark libraries, the
+# Python cross-check, clang with its sanitizer runtime and linters, a virtual
+# display with the accessibility stack, and the menu entry and AppStream
+# validators.
+test=(
+  python3 libgtest-dev googletest libbenchmark-dev time
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
@@ -16,16 +36,42 @@ packages=(
 # cross compiler, qemu-user to run what it builds, GoogleTest's sources.
 packages+=(g++-aarch64-linux-gnu qemu-user googletest)
 
+# Building the Debian package and checking it (lintian, hardening-check).
+package=(
+  build-essential dpkg-dev debhelper lintian devscripts
+)
+
+purposes=("$@")
+((${#purposes[@]} > 0)) || purposes=(run)
+wanted=()
+for purpose in "${purposes[@]}"; do
+  case $purpose in
+    run) wanted+=("${run[@]}") ;;
+    test) wanted+=("${test[@]}") ;;
+    package)
+      wanted+=("${package[@]}")
+      # The Build-Depends of debian/control, without version constraints.
+      wanted+=($(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' debian/control |
+        tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
+      ;;
+    *)
+      echo "install-deps.sh: unknown purpose '$purpose' (run, test or package)" >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-
 if ((${#missing[@]} == 0)); then
   exit 0
 fi
+# One entry for each package, in the order first named.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -33,5 +79,5 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   "${missing[@]}"

@@ -1,8 +1,5 @@
 // The window's layout: every control with its place, size, caption, entries,
 // hint and initial content, the focus order, accessible names and bindings.
-#include <QCoreApplication>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStringList>
 
 #include "concrete/class_table.h"
@@ -21,36 +18,13 @@ QStringList ToStringList(const std::vector<std::string>& texts) {
   return list;
 }
 
-// The application style, but lists always drop down below their field.
-class DropDownStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_ComboBox_Popup) return 0;
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-};
-
-QStyle* DropDownListStyle() {
-  // Owned by the application, shared by every list.
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new DropDownStyle;
-    style->setParent(QCoreApplication::instance());
-  }
-  return style;
-}
-
-QComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
+ComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
                     const QStringList& entries, int visible, int selected) {
   auto* list = new ComboBox(parent);
   list->setObjectName(name);
   list->setGeometry(rect);
   list->addItems(entries);
   list->setMaxVisibleItems(visible);
-  // Some styles open a list as a menu over the field with every entry;
-  // this keeps it a drop-down of `visible` entries.
-  list->setStyle(DropDownListStyle());
   list->setCurrentIndex(selected);
   return list;
 }
@@ -91,10 +65,10 @@ void TFMain::BuildCalculatorPage() {
     const int y = kRowY[i];
     Row& row = rows_[static_cast<std::size_t>(i)];
     row.diameter = MakeList(Panel1, QStringLiteral("cbDiam") + n, {16, y, 49, 21}, diameters, 20, 0);
-    row.count = MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, 21}, counts, 11, 0);
-    row.count->setEditable(true);
+    ComboBox* count = MakeList(Panel1, QStringLiteral("cbKol") + n, {72, y, 49, 21}, counts, 11, 0);
+    count->SetEditableWithoutCompleter();
+    row.count = count;
     row.count->setInsertPolicy(QComboBox::NoInsert);
-    row.count->setCompleter(nullptr);
     row.count->setEditText(QStringLiteral("0"));
     row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, 21}, QStringLiteral("1000"));
     row.area = MakeEdit(Panel1, QStringLiteral("eAs") + n, {224, y, 73, 21});

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
@@ -12,21 +14,43 @@
 #include "ui/app_info.h"
 #include "ui/platform.h"
 
+// The icons live in this static library; without an explicit registration
+// the linker may drop them.
+static void RegisterIcons() { Q_INIT_RESOURCE(icons); }
+
 namespace ui {
+namespace {
+
+// The application icon from its PNG renderings, at the sizes Qt gives the
+// window system for a scalable icon, so no SVG code is loaded at start. The
+// reader is told the format and not to detect one: detecting asks, and so
+// loads, every image plugin before Qt's own PNG reader.
+QIcon ApplicationIcon() {
+  RegisterIcons();
+  QIcon icon;
+  for (const int size : {16, 32, 64, 128}) {
+    QImageReader reader(QStringLiteral(":/icons/lorit-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
+  return icon;
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), reporter_(&ShowErrorBox) {
   setApplicationName(QStringLiteral("lorit"));
   // With the display name equal to the window title Qt appends nothing to it.
   setApplicationDisplayName(QString::fromUtf8(kTitle));
-  setApplicationVersion(QStringLiteral("1.0"));
-  setDesktopFileName(QStringLiteral("lorit"));
+  setApplicationVersion(QString::fromUtf8(kVersion));
+  setDesktopFileName(QString::fromUtf8(kAppId));
   if (qtTexts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&qtTexts_);
   }
   EnsureResources();
-  setWindowIcon(QIcon(QStringLiteral(":/lorit.svg")));
+  setWindowIcon(ApplicationIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

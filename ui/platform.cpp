@@ -8,6 +8,9 @@
 // The resources live in this static library; without an explicit
 // registration the linker may drop them.
 static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+#ifdef LORIT_BUNDLE_FONT
+static void RegisterFontResource() { Q_INIT_RESOURCE(fonts); }
+#endif
 
 namespace ui {
 
@@ -36,13 +39,22 @@ void ShowErrorBox(const QString& title, const QString& text) {
 }
 
 QFont WindowFont() {
-  EnsureResources();
   static const QString family = [] {
-    QString preferred = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::families().contains(preferred)) return preferred;
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+      if (installed.contains(name)) return name;
+    }
+#ifdef LORIT_BUNDLE_FONT
+    RegisterFontResource();
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
-    return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded.front();
+    if (!loaded.isEmpty()) return loaded.front();
+#endif
+    // Left to the font system's substitution (fontconfig maps it to a font
+    // with Arial's metrics where one is installed).
+    return QStringLiteral("Liberation Sans");
   }();
   QFont font(family);
   font.setPointSize(8);

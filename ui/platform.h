@@ -30,11 +30,12 @@ void OpenWebAddress(const QUrl& address);
 // A modal error box with the error icon, `title` as caption and `text`.
 void ShowErrorBox(const QString& title, const QString& text);
 
-// Registers the window's pictures and font; safe to call more than once.
+// Registers the window's pictures; safe to call more than once.
 void EnsureResources();
 
-// "MS Sans Serif" at 8 points where the system has it, otherwise the bundled
-// Liberation Sans at 8 points, whose widths come closest to it.
+// "MS Sans Serif" at 8 points where the system has it, otherwise Liberation
+// Sans at 8 points, whose widths come closest to it: the system's copy, or
+// the one built in with LORIT_BUNDLE_FONT where the system has none.
 QFont WindowFont();
 
 }  // namespace ui

@@ -3,9 +3,14 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace ui {
 namespace {
@@ -15,6 +20,37 @@ constexpr int kCaptionHeight = 13;
 
 int FittedWidth(const QWidget* widget, const QString& text, int width) {
   return std::max(width, widget->fontMetrics().horizontalAdvance(text));
+}
+
+// The application style, but lists always drop down below their field.
+class DropDownStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// A completer that is never used, lent to a line edit while it becomes a
+// combo box's editor so that Qt does not build one of its own.
+QCompleter* PlaceholderCompleter() {
+  static QPointer<QCompleter> completer;
+  if (!completer) {
+    completer = new QCompleter(QCoreApplication::instance());
+    completer->setCompletionMode(QCompleter::InlineCompletion);  // no popup list
+  }
+  return completer;
+}
+
+QStyle* DropDownListStyle() {
+  // Owned by the application, shared by every list.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new DropDownStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
 }
 
 class LinkAccessible : public QAccessibleWidget {
@@ -160,6 +196,37 @@ LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& edit
                       FittedWidth(label_, caption, labelWidth), kCaptionHeight);
 }
 
+void ComboBox::SetEditableWithoutCompleter() {
+  // Qt builds a completer, with a model of its own, for a line edit that has
+  // none when it becomes the box's editor; with a placeholder lent for that
+  // moment none is built only to be removed.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());  // as QComboBox::setEditable does
+  edit->setCompleter(PlaceholderCompleter());
+  setLineEdit(edit);
+  setCompleter(nullptr);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  // Some styles open a list as a menu over the field with every entry; this
+  // keeps it a drop-down of maxVisibleItems() entries. The style is set while
+  // the box is new, before its popup exists, so the popup is built with it
+  // whenever it is first needed.
+  settingStyle_ = true;
+  setStyle(DropDownListStyle());
+  settingStyle_ = false;
+}
+
+void ComboBox::changeEvent(QEvent* event) {
+  // QComboBox answers a style change by restyling its popup, building it
+  // first if need be; a new box has nothing built from the old style yet.
+  if (settingStyle_ && event->type() == QEvent::StyleChange) {
+    QWidget::changeEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+    return;
+  }
+  QComboBox::changeEvent(event);
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* event) {
   const bool pageSwitch = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
                           (event->modifiers() & Qt::ControlModifier);
@@ -209,12 +276,18 @@ SvgPicture::SvgPicture(QWidget* parent, const QString& resource)
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {
-  // The painter works in device pixels under the hood, so the drawing is
-  // rasterised at the screen's density rather than scaled from 120x120.
+  // Rendered in device pixels, so the drawing is rasterised at the screen's
+  // density rather than scaled from 120x120; again when the density changes.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (picture_.size() != pixels) {
+    QImageReader reader(resource_);
+    reader.setScaledSize(pixels);
+    picture_ = reader.read();
+    picture_.setDevicePixelRatio(ratio);
+  }
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
-  renderer_->render(&painter, QRectF(rect()));
+  painter.drawImage(QPointF(0, 0), picture_);
 }
 
 BottomBevel::BottomBevel(QWidget* parent) : QWidget(parent) {

@@ -6,9 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
-#include <QSvgRenderer>
+#include <QImage>
 #include <QWidget>
-#include <memory>
 
 namespace ui {
 
@@ -29,16 +28,27 @@ class LabeledEdit : public QLineEdit {
 };
 
 // A combo box whose accessible name is its own rather than its current
-// entry, so a screen reader says which list it is on every desktop.
+// entry, so a screen reader says which list it is on every desktop. Its list
+// always drops down below the field, in every style. The list's popup and
+// view are built when first needed, as Qt does for a plain combo box.
 class ComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  using QComboBox::QComboBox;
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  // Makes the text editable, without the completer Qt gives an editable box
+  // by default: typed text is never completed from the entries.
+  void SetEditableWithoutCompleter();
 
  protected:
+  void changeEvent(QEvent* event) override;
+
   // Ctrl+Tab switches pages even from a list that searches typed text.
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool settingStyle_ = false;
 };
 
 // A panel grouping controls on a page; screen readers see a pane.
@@ -69,9 +79,10 @@ class LinkLabel : public QLabel {
 };
 
 // A picture drawn from an SVG resource at the screen's pixel density, so it
-// stays sharp at any scale factor; transparent where the drawing is. The
-// resource is parsed when the picture is first drawn: its page is not the one
-// shown at start, so start-up does not pay for it.
+// stays sharp at any scale factor; transparent where the drawing is not. The
+// resource is read when the picture is first drawn, through Qt's SVG image
+// plugin: its page is not the one shown at start, so start-up neither parses
+// it nor loads the SVG code.
 class SvgPicture : public QWidget {
   Q_OBJECT
 
@@ -83,7 +94,7 @@ class SvgPicture : public QWidget {
 
  private:
   QString resource_;
-  std::unique_ptr<QSvgRenderer> renderer_;
+  QImage picture_;  // rendered at the last drawn size in device pixels
 };
 
 // A bevel that draws only its bottom line, as a rule under other controls.

@@ -1,5 +1,9 @@
 // The window as it first appears: pages, lists, initial texts and places.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -14,7 +18,10 @@ class StartupTest : public QObject {
   void initialState_data();
   void initialState();
   void lists();
+  void listsDropDown_data();
+  void listsDropDown();
   void pagesAndTitle();
+  void emblemIsDrawn();
   void places_data();
   void places();
 };
@@ -80,6 +87,69 @@ void StartupTest::lists() {
   QCOMPARE(w->cbKol3->itemText(10), QStringLiteral("10"));
   QCOMPARE(w->cbKol3->maxVisibleItems(), 11);
   QVERIFY(w->cbKol3->isEditable());
+}
+
+// However the list's popup comes to be built first (opened, read by a screen
+// reader, or searched by a typed digit while closed), it opens below its
+// field as a list of maxVisibleItems() entries with a scroll bar for the rest.
+void StartupTest::listsDropDown_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<bool>("scrolls");
+  for (const char* before : {"nothing", "screen reader", "typed digit"}) {
+    QTest::addRow("cbDiam2 after %s", before) << "cbDiam2" << before << true;
+    QTest::addRow("cbKol4 after %s", before) << "cbKol4" << before << false;
+    QTest::addRow("cbPlastic after %s", before) << "cbPlastic" << before << false;
+  }
+}
+
+void StartupTest::listsDropDown() {
+  QFETCH(QString, list);
+  QFETCH(QString, before);
+  QFETCH(bool, scrolls);
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  auto* box = w->findChild<QComboBox*>(list);
+  QVERIFY(box);
+  w->PageControl1->setCurrentWidget(w->TabSheet1->isAncestorOf(box) ? w->TabSheet1 : w->TabSheet2);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  const int entry = box->currentIndex();
+  if (before == QStringLiteral("screen reader")) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(a && a->childCount() >= 1 && a->child(0));
+  } else if (before == QStringLiteral("typed digit") && !box->isEditable()) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_3);  // "3", or no entry at all
+  }
+  box->setCurrentIndex(entry);
+
+  box->showPopup();
+  QAbstractItemView* view = box->view();
+  QVERIFY(view->isVisible());
+  const int rows = std::min(box->count(), box->maxVisibleItems());
+  QCOMPARE(view->viewport()->height() / view->sizeHintForRow(0), rows);
+  QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
+  QVERIFY(view->window()->geometry().top() >= box->mapToGlobal(QPoint(0, box->height())).y() - 1);
+  box->hidePopup();
+}
+
+// The emblem is read through Qt's SVG image plugin when first drawn; without
+// the plugin the picture would stay blank.
+void StartupTest::emblemIsDrawn() {
+  DesktopLog log;
+  auto w = MakeWindow('.', log);
+  w->PageControl1->setCurrentWidget(w->TabSheet3);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  const QImage page = w->TabSheet3->grab().toImage();
+  const QColor background = page.pixelColor(page.width() - 2, page.height() - 2);
+  const QRect picture = w->Image1->geometry();
+  int drawn = 0;
+  for (int y = picture.top(); y <= picture.bottom(); ++y) {
+    for (int x = picture.left(); x <= picture.right(); ++x) drawn += page.pixelColor(x, y) != background;
+  }
+  QVERIFY2(drawn > picture.width() * picture.height() / 10, "the emblem is not drawn");
 }
 
 void StartupTest::pagesAndTitle() {
