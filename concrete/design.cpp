@@ -15,12 +15,10 @@ DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_
   if (reinforced) {
     yc = classIndex < kFirstHighStrengthClass
              ? 1.5f
-             : numtext::ToSingle((1.0L / (static_cast<long double>(1.1) -
-                                          static_cast<long double>(0.002) * *fck)) *
-                                 1.5L);
+             : numtext::SingleOfQuotientByDifference(1.5, 1.1, 0.002, *fck);
   }
-  const auto ycl = static_cast<long double>(yc);
-  return DesignValues{yc, numtext::ToSingle(*fck / ycl), numtext::ToSingle(*fctk / ycl)};
+  return DesignValues{yc, numtext::SingleOfQuotient(*fck, yc),
+                      numtext::SingleOfQuotient(*fctk, yc)};
 }
 
 DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctkText,

@@ -55,14 +55,14 @@ class DesignResult {
 inline constexpr int kFirstHighStrengthClass = 10;
 
 // Design values from the characteristic texts as shown: fck and fctk,0.05
-// are read with ReadNumber and stored in single precision. The safety factor
+// are read with ReadSingle (the float nearest to the number written). The safety factor
 // is 1.5 for reinforced concrete below class index 10, 1.5 / (1.1 - 0.002 fck)
 // for reinforced concrete from index 10 on, 1.8 for plain concrete of any
 // class (the class index is then not used). fcd = fck / yc and
-// fctd = fctk / yc; every stored value is rounded once to single precision
-// from an extended-precision intermediate (long double; 1.1 and 0.002 are
-// the double-precision constants). Fails, naming the input, when a text is
-// unreadable or does not fit in single precision; fck is read first.
+// fctd = fctk / yc; every stored value is the float nearest to the exact
+// result (1.1 and 0.002 being the double-precision constants), rounded once.
+// Fails, naming the input, when a text is unreadable or its nearest float
+// overflows; fck is read first.
 //   DesignValuesOf("55", "2.9", true, 10, '.') -> {1.5151515f, 36.3f, 1.914f}
 //   DesignValuesOf("8", "1e39", true, 0, '.')  -> failed() == DesignInput::Fctk
 DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,

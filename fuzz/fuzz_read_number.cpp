@@ -4,7 +4,10 @@
 // - it accepts exactly what the grammar accepts, except values beyond the
 //   double range, which it must reject;
 // - what it accepts reads to the same double as strtod (sign of zero
-//   included).
+//   included);
+// - ReadSingle accepts the same texts except where the nearest float is an
+//   infinity, and reads them to the same float as the C library's correctly
+//   rounded strtof (rounded once from the text, not through the double).
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -29,9 +32,28 @@ bool SameDouble(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
+void CheckSingle(std::string_view text, char separator, const std::string* normal) {
+  const auto got = numtext::ReadSingle(text, separator);
+  if (normal == nullptr) {
+    if (got) Fail("ReadSingle accepted a text the grammar rejects", text, separator);
+    return;
+  }
+  const float expected = std::strtof(normal->c_str(), nullptr);
+  if (!got) {
+    if (!std::isinf(expected)) Fail("ReadSingle rejected a text within range", text, separator);
+    return;
+  }
+  if (std::bit_cast<std::uint32_t>(*got) != std::bit_cast<std::uint32_t>(expected)) {
+    std::fprintf(stderr, "got %.9g, strtof of \"%s\" gives %.9g\n", static_cast<double>(*got),
+                 normal->c_str(), static_cast<double>(expected));
+    Fail("ReadSingle differs from the correctly rounded float", text, separator);
+  }
+}
+
 void Check(std::string_view text, char separator) {
   const auto got = numtext::ReadNumber(text, separator);
   const auto normal = fuzz_support::NormalNumber(text, separator);
+  CheckSingle(text, separator, normal ? &*normal : nullptr);
   if (!normal) {
     if (got) Fail("accepted a text the grammar rejects", text, separator);
     return;

@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/single_rounding.h"
+
 namespace numtext {
 
 // The integer in plain decimal digits, "-" in front when negative, no
@@ -72,24 +74,15 @@ std::string FixedText(double value, int precision, int digits, char separator);
 //   ReadNumber(",", ',')     -> 0
 std::optional<double> ReadNumber(std::string_view text, char separator);
 
-// ReadNumber's value stored in single precision, for inputs the program
-// keeps as floats. Fails (nullopt) when the text is unreadable or its value
-// would not fit in single precision.
-//   ReadSingle("2,5", ',') -> 2.5f;  ReadSingle("1e39", '.') -> nullopt
+// The single-precision number nearest to the decimal number written, by the
+// same grammar as ReadNumber, rounded once from the text (not through the
+// double, which would round twice: "16777217.000000001" is just above the
+// midpoint of the floats 16777216 and 16777218, its double is the midpoint).
+// Fails (nullopt) when the text is unreadable or the nearest float would be
+// an infinity; a value too small for a float reads as zero of its sign.
+//   ReadSingle("2,5", ',')               -> 2.5f
+//   ReadSingle("16777217.000000001", '.') -> 16777218.0f
+//   ReadSingle("1e39", '.')              -> nullopt
 std::optional<float> ReadSingle(std::string_view text, char separator);
-
-// Stores a value in single precision as IEEE arithmetic would: rounded to
-// nearest, and to an infinity of the value's sign when it lies beyond the
-// largest float (a plain cast would be undefined there). NaN stays NaN.
-//   ToSingle(0.1)    -> 0.1f
-//   ToSingle(1e39)   -> +inf
-float ToSingle(double value);
-
-// The same from an extended-precision intermediate, rounded once.
-float ToSingle(long double value);
-
-// Whether a finite double would store as a finite float by ToSingle.
-//   FitsSingle(3e38) -> true;  FitsSingle(1e39) -> false
-bool FitsSingle(double value);
 
 }  // namespace numtext

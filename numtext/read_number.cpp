@@ -1,9 +1,7 @@
-// ReadNumber and the single-precision store.
+// ReadNumber and ReadSingle: one grammar, read to a double or to a float.
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -39,9 +37,10 @@ char* WriteNormal(std::string_view whole, std::string_view fraction, long long m
   return std::to_chars(out, limit, magnitude).ptr;
 }
 
-}  // namespace
-
-std::optional<double> ReadNumber(std::string_view text, char separator) {
+// The number written in `text`, rounded once to T by from_chars. The
+// magnitude bounds above hold for float as well as for double.
+template <typename T>
+std::optional<T> Read(std::string_view text, char separator) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -88,7 +87,7 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;
 
-  const double zero = negative ? -0.0 : 0.0;
+  const T zero = negative ? -T{0} : T{0};
   // Significant digits: the digit runs without leading zeros. The value is
   // 0.<significant> x 10^magnitude.
   std::size_t first = whole.find_first_not_of('0');
@@ -128,7 +127,7 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
     end = WriteNormal(significant_whole, significant_fraction, magnitude, large.data(),
                       large.data() + large.size());
   }
-  double value = 0;
+  T value = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec == std::errc::result_out_of_range) {
     if (magnitude > 0) return std::nullopt;
@@ -138,31 +137,14 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
   return negative ? -value : value;
 }
 
-bool FitsSingle(double value) {
-  // Halfway between FLT_MAX and the next power of two: from here on round to
-  // nearest gives an infinity.
-  constexpr double kLimit = static_cast<double>(FLT_MAX) + 0x1p103;
-  return std::fabs(value) < kLimit;
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text, char separator) {
+  return Read<double>(text, separator);
 }
 
 std::optional<float> ReadSingle(std::string_view text, char separator) {
-  const auto value = ReadNumber(text, separator);
-  if (!value || !FitsSingle(*value)) return std::nullopt;
-  return ToSingle(*value);
-}
-
-float ToSingle(double value) { return ToSingle(static_cast<long double>(value)); }
-
-float ToSingle(long double value) {
-  // Halfway between FLT_MAX and the next power of two: from here on round to
-  // nearest gives an infinity.
-  constexpr long double kLimit = static_cast<long double>(FLT_MAX) + 0x1p103L;
-  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-  if (std::fabs(value) >= kLimit) {
-    return value < 0 ? -std::numeric_limits<float>::infinity()
-                     : std::numeric_limits<float>::infinity();
-  }
-  return static_cast<float>(value);
+  return Read<float>(text, separator);
 }
 
 }  // namespace numtext

@@ -8,7 +8,7 @@ namespace {
 constexpr int kShownDigits = 7;
 constexpr int kShownDecimals = 3;
 // The double-precision constant, as in the formula.
-constexpr long double kMillimetresToMetres = 0.001;
+constexpr double kMillimetresToMetres = 0.001;
 
 std::string Shown(float value, char separator) {
   return numtext::FixedText(value, kShownDigits, kShownDecimals, separator);
@@ -29,13 +29,11 @@ std::optional<float> ReadQuantity(std::string_view text, char separator) {
 }
 
 GroupValues GroupOf(const BarRow& bar, float count, float length) {
-  // Extended precision where the platform has it (the x87 format on x86):
-  // forming the mass in plain doubles rounds it twice before the store and
-  // turns, for example, 0.052 kg/m x 625 mm = 0.0325 kg into 0.032.
-  const long double area = static_cast<long double>(bar.area) * count;
-  const long double mass =
-      ((static_cast<long double>(bar.massPerMetre) * count) * length) * kMillimetresToMetres;
-  return {numtext::ToSingle(area), numtext::ToSingle(mass)};
+  // Each formed exactly and rounded once: forming the mass in doubles would
+  // round it twice and turn, for example, 0.052 kg/m x 625 mm = 0.0325 kg
+  // into 0.032.
+  return {numtext::SingleOfProduct(bar.area, count),
+          numtext::SingleOfProduct(bar.massPerMetre, count, length, kMillimetresToMetres)};
 }
 
 Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, char separator) {
@@ -49,8 +47,8 @@ Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, cha
     const float count = ReadField(in.count, out.count, separator);
     const float length = ReadField(in.length, out.length, separator);
     const GroupValues v = GroupOf(bar, count, length);
-    totalArea = numtext::ToSingle(static_cast<double>(totalArea) + v.area);
-    totalMass = numtext::ToSingle(static_cast<double>(totalMass) + v.mass);
+    totalArea = numtext::SingleOfSum(totalArea, v.area);
+    totalMass = numtext::SingleOfSum(totalMass, v.mass);
     out.area = Shown(v.area, separator);
     out.mass = Shown(v.mass, separator);
   }

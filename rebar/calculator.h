@@ -40,9 +40,9 @@ struct Recalculation {
   bool operator==(const Recalculation&) const = default;
 };
 
-// A count or length as the calculator uses it: ReadNumber's value stored in
-// single precision. Fails (nullopt) when the text is unreadable or its value
-// does not fit in single precision; the field is then reset to "0".
+// A count or length as the calculator uses it: the float nearest to the
+// number written (ReadSingle). Fails (nullopt) when the text is unreadable or
+// its value does not fit in single precision; the field is then reset to "0".
 //   ReadQuantity("2,5", ',') -> 2.5f;  ReadQuantity("", '.') -> nullopt
 //   ReadQuantity("1e39", '.') -> nullopt
 std::optional<float> ReadQuantity(std::string_view text, char separator);
@@ -53,10 +53,9 @@ struct GroupValues {
   float mass;
 };
 
-// As = area x count and M = ((mass x count) x length) x 0.001, each product
-// formed in extended precision (long double; double where the platform has
-// nothing wider) and the result stored once in single precision
-// (an infinity when it overflows).
+// As = area x count and M = ((mass x count) x length) x 0.001 (0.001 the
+// double-precision constant), each the float nearest to the exact product,
+// rounded once (an infinity when it overflows).
 //   GroupOf(Row(12), 1, 1000) -> {4.909f, 3.84f}
 GroupValues GroupOf(const BarRow& bar, float count, float length);
 

@@ -32,6 +32,10 @@ test=(
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
 )
+# The core's tests on two more targets (scripts/test-targets.sh): an aarch64
+# cross compiler and qemu-user to run what it builds; GoogleTest is built
+# there from the sources of `googletest` above.
+test+=(g++-aarch64-linux-gnu qemu-user)
 
 # Building the Debian package and checking it (lintian, hardening-check).
 package=(

@@ -14,6 +14,10 @@ cmake --preset quick
 cmake --build --preset quick -j "$jobs"
 ctest --preset quick -j "$jobs"
 
+# The core's tests and the cross-check on two more targets: a double-only
+# long double and aarch64 under qemu-user.
+./scripts/test-targets.sh
+
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # window included. Leaks that belong to Qt and the system libraries it loads,
 # not to the program, are listed in tests/lsan.supp.

@@ -2,6 +2,7 @@
 // GeneralText back to the value.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -191,15 +192,62 @@ TEST(SingleStore, NotANumberStaysNotANumber) {
 
 namespace {
 
-TEST(ReadSingle, ReadsWhatFitsInSinglePrecision) {
-  EXPECT_EQ(numtext::ReadSingle("2,5", ','), 2.5f);
-  EXPECT_EQ(numtext::ReadSingle(" 0.1 ", '.'), 0.1f);
-  EXPECT_EQ(numtext::ReadSingle("3.4028235e38", '.'), 3.4028235e38f);  // rounds to FLT_MAX
-  EXPECT_EQ(numtext::ReadSingle("1e-50", '.'), 0.0f);
-  EXPECT_EQ(numtext::ReadSingle("1e39", '.'), std::nullopt);
-  EXPECT_EQ(numtext::ReadSingle("-1e39", '.'), std::nullopt);
+struct SingleReadCase {
+  const char* name;
+  const char* text;  // full stop stands for the separator
+  std::optional<float> expected;
+};
+
+void PrintTo(const SingleReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadSingleTest : public ::testing::TestWithParam<SingleReadCase> {};
+
+TEST_P(ReadSingleTest, IsTheFloatNearestToTheNumberWritten) {
+  const SingleReadCase& c = GetParam();
+  for (char sep : kSeparators) {
+    const auto got = numtext::ReadSingle(WithSeparator(c.text, sep), sep);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << "separator '" << sep << "'";
+    if (c.expected) {
+      EXPECT_EQ(*got, *c.expected) << "separator '" << sep << "'";
+      EXPECT_EQ(std::signbit(*got), std::signbit(*c.expected)) << "separator '" << sep << "'";
+    }
+  }
+}
+
+constexpr std::optional<float> kUnreadable = std::nullopt;
+
+// The floats 16777216 and 16777218 have 16777217 midway; 1000 and
+// 1000.00006103515625 have 1000.000030517578125; the largest float and 2^128
+// have 340282356779733661637539395458142568448. Each of these midpoints is a
+// double, so reading through the double would round a text a hair away from
+// it twice.
+INSTANTIATE_TEST_SUITE_P(
+    Midpoints, ReadSingleTest,
+    ::testing::Values(
+        SingleReadCase{"HairAboveMidpoint", "16777217.000000001", 16777218.0f},
+        SingleReadCase{"OnMidpointToEven", "16777217", 16777216.0f},
+        SingleReadCase{"OnOtherMidpointToEven", "16777219", 16777220.0f},
+        SingleReadCase{"LengthHairAboveMidpoint", "1000.0000305175781250001", 0x1.f40002p9f},
+        SingleReadCase{"LengthOnMidpointToEven", "1000.000030517578125", 1000.0f},
+        SingleReadCase{"TwentyDigitsAboveMidpoint", "91569128632545471192e-20", 0x1.d4d57ep-1f},
+        SingleReadCase{"TwentyDigitsBelowMidpoint", "91569128632545471191e-20", 0x1.d4d57cp-1f},
+        SingleReadCase{"JustBelowOverflowMidpoint", "340282356779733661637539395458142568447.9",
+                       FLT_MAX},
+        SingleReadCase{"OnOverflowMidpoint", "340282356779733661637539395458142568448",
+                       kUnreadable},
+        SingleReadCase{"AboveLargestRoundsToIt", "3.4028235e38", FLT_MAX},
+        SingleReadCase{"BeyondRange", "3.4028236e38", kUnreadable},
+        SingleReadCase{"NegativeBeyondRange", "-1e39", kUnreadable},
+        SingleReadCase{"BelowHalfLeastSubnormal", "1e-46", 0.0f},
+        SingleReadCase{"NegativeUnderflow", "-1e-46", -0.0f},
+        SingleReadCase{"AboveHalfLeastSubnormal", "7.1e-46", 0x1p-149f},
+        SingleReadCase{"Ordinary", " 2.5 ", 2.5f}, SingleReadCase{"Tenth", "0.1", 0.1f},
+        SingleReadCase{"Empty", "", kUnreadable}, SingleReadCase{"Letters", "12a", kUnreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadSingle, ForeignSeparatorIsUnreadable) {
   EXPECT_EQ(numtext::ReadSingle("2.5", ','), std::nullopt);
-  EXPECT_EQ(numtext::ReadSingle("", '.'), std::nullopt);
+  EXPECT_EQ(numtext::ReadSingle("2,5", '.'), std::nullopt);
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"FractionalCount", 12, "2.5", "1000", "2.5", "1000", "12.273", "9.600"},
         GroupCase{"FractionalLength", 12, "1", "2.5", "1", "2.5", "4.909", "0.010"},
         GroupCase{"FiveWholeDigitsArea", 6, "12345", "0", "12345", "0", "13962.200", "0.000"},
-        GroupCase{"FiveWholeDigitsMassTieRoundsUp", 13, "3", "1234567", "3", "1234567",
-                  "18.474", "17888.880"},
+        GroupCase{"FiveWholeDigitsMassTieRoundsUp", 13, "3", "1234567", "3", "1234567", "18.474",
+                  "17888.880"},
         GroupCase{"SixWholeDigits", 6, "123456", "0", "123456", "0", "139628.700", "0.000"},
         GroupCase{"SevenWholeDigits", 6, "1234567", "0", "1234567", "0", "1396295.000", "0.000"},
         GroupCase{"TenMillionsInExponentForm", 22, "200000", "0", "200000", "0", "1.0054E7",
@@ -113,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
         // it would fall below and show 0.032.
         GroupCase{"MassAtDecimalTie625", 0, "1", "625", "1", "625", "0.071", "0.033"},
         GroupCase{"MassAtDecimalTie1125", 0, "1", "1125", "1", "1125", "0.071", "0.059"},
+        // Read straight to the nearest float: 16777217 lies midway between
+        // the floats 16777216 and 16777218, and the text is a hair above.
+        GroupCase{"CountAboveFloatMidpoint", 0, "16777217.000000001", "0", "16777217.000000001",
+                  "0", "1191183.000", "0.000"},
+        GroupCase{"CountOnFloatMidpointToEven", 0, "16777217", "0", "16777217", "0", "1191182.000",
+                  "0.000"},
+        GroupCase{"LengthAboveFloatMidpoint", 12, "1", "16777217.000000001", "1",
+                  "16777217.000000001", "4.909", "64424.520"},
+        // Just below the midpoint between the largest float and 2^128.
+        GroupCase{"CountRoundingToLargestFloat", 0, "340282356779733661637539395458142568447.9",
+                  "0", "340282356779733661637539395458142568447.9", "0", "2.416005E37", "0.000"},
         GroupCase{"NegativePastedCount", 12, "-1", "1000", "-1", "1000", "-4.909", "-3.840"},
         GroupCase{"OverflowShowsInfinity", 22, "1e38", "1000", "1e38", "1000", "INF", "INF"}),
     ::testing::PrintToStringParamName());
@@ -124,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"SpacesCount", 12, "   ", "1000", "0", "1000", "0.000", "0.000"},
         GroupCase{"LetterCount", 12, "7a", "1000", "0", "1000", "0.000", "0.000"},
         GroupCase{"CountBeyondSingle", 12, "1e39", "1000", "0", "1000", "0.000", "0.000"},
+        // Midway between the largest float and 2^128: the tie goes to 2^128.
+        GroupCase{"CountAtOverflowMidpoint", 12, "340282356779733661637539395458142568448", "1000",
+                  "0", "1000", "0.000", "0.000"},
         GroupCase{"BadLengthKeepsCount", 12, "2", "x", "2", "0", "9.818", "0.000"},
         GroupCase{"EmptyLength", 12, "1", "", "1", "0", "4.909", "0.000"},
         GroupCase{"BothBad", 12, "-", "+", "0", "0", "0.000", "0.000"},

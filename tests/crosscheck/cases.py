@@ -16,6 +16,10 @@ def bits_of(x):
     return struct.unpack("<Q", struct.pack("<d", x))[0]
 
 
+def single_bits_of(x):
+    return struct.unpack("<I", struct.pack("<f", x))[0]
+
+
 def from_bits(b):
     return struct.unpack("<d", struct.pack("<Q", b))[0]
 
@@ -222,6 +226,38 @@ def midpoint_texts(rng):
     return out
 
 
+def single_midpoint_texts(rng):
+    """Texts at and a hair around the midpoint between two neighbouring
+    floats, some cut to about 20 digits: reading them through the nearest
+    double would round twice. Positive; floats of every size, and the
+    counts and lengths a user types."""
+    kind = rng.randrange(3)
+    if kind == 0:
+        bits = rng.randrange(1, 0x7F800000)
+    elif kind == 1:
+        bits = struct.unpack("<I", struct.pack("<f", float(rng.randint(1, 10 ** 8))))[0]
+    else:
+        bits = rng.choice((0x7F7FFFFF, 0x4B800000, 0x4B800001, 1, 0x007FFFFF))
+    x = widen(bits)
+    y = widen(bits + 1) if bits + 1 < 0x7F800000 else None
+    a = x.as_integer_ratio()
+    b = y.as_integer_ratio() if y is not None else (2 ** 128, 1)
+    text = exact_decimal((a[0] * b[1] + b[0] * a[1], 2 * a[1] * b[1]))
+    if "." not in text:
+        text += "."
+    body = text.rstrip(".")
+    out = [body, text + "000000001", _shave(text)]
+    # 20 significant digits, cut below the midpoint and one unit above
+    num, den = a[0] * b[1] + b[0] * a[1], 2 * a[1] * b[1]
+    e10 = len(str(num // den)) - 1 if num >= den else -len(str(den // num))
+    while num * 10 ** max(0, -e10) < den * 10 ** max(0, e10):
+        e10 -= 1
+    k = 19 - e10
+    low = (num * 10 ** k) // den if k >= 0 else num // (den * 10 ** -k)
+    out += ["%de%d" % (low, -k), "%de%d" % (low + 1, -k)]
+    return out
+
+
 def _shave(text):
     """The text of a value just below it: last digit lowered, nines added."""
     body = text.rstrip(".")
@@ -294,8 +330,10 @@ def quantity_text(rng, sep):
         return rng.choice(("1e39", "1e38", "3.4028235e38", "3.40282356e38",
                            "3.4028236e38", "99999999999", "1e20", "1e-50", "-1e38",
                            "123456789", "16777217", "1e-45", "-0")).replace(".", sep)
-    if r < 0.9:
+    if r < 0.85:
         return str(rng.randint(-1000, 1000))
+    if r < 0.93:
+        return rng.choice(single_midpoint_texts(rng)).replace(".", sep)
     return grammar_text(rng, sep)[:60]
 
 

@@ -69,6 +69,17 @@ def build(args):
                     "text=%r sep=%r" % (shown, sep),
                     "FAIL" if want is None else bits_text(want)))
 
+    single_texts = cases.read_texts(rng, n // 4)
+    while len(single_texts) < n // 2:
+        sep = rng.choice(cases.SEPS)
+        single_texts += [(t.replace(".", sep), sep) for t in cases.single_midpoint_texts(rng)]
+    for text, sep in single_texts:
+        want = ref.read_single(text, sep)
+        shown = text if len(text) <= 80 else text[:40] + "...(%d chars)..." % len(text) + text[-20:]
+        out.append(("S %s %s" % (sep, hexed(text)), "ReadSingle",
+                    "text=%r sep=%r" % (shown, sep),
+                    "FAIL" if want is None else "%x" % cases.single_bits_of(want)))
+
     for ci in list(range(15)) + [-1, 15, 99]:
         for gi in list(range(5)) + [-1, 5]:
             if (ci < 0 or ci > 14 or gi < 0 or gi > 4) and rng.random() < 0.5:
@@ -105,7 +116,8 @@ def describe_bits(h):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
-    ap.add_argument("--driver", required=True)
+    ap.add_argument("--driver", required=True, nargs=argparse.REMAINDER,
+                    help="the driver, after an emulator and its options if any; last")
     ap.add_argument("--seed", type=int, default=20250611)
     ap.add_argument("--scale", type=int, default=40000, help="cases per number kind")
     ap.add_argument("--show", type=int, default=30)
@@ -114,7 +126,7 @@ def main():
     t0 = time.time()
     todo = build(args)
     t1 = time.time()
-    proc = subprocess.run([args.driver], input="\n".join(c[0] for c in todo) + "\n",
+    proc = subprocess.run(args.driver, input="\n".join(c[0] for c in todo) + "\n",
                           capture_output=True, text=True, encoding="latin-1", check=False)
     t2 = time.time()
     lines = proc.stdout.split("\n")

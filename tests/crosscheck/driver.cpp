@@ -7,12 +7,16 @@
 //   G <bits> <p> <sep>         -> GeneralText
 //   F <bits> <p> <d> <sep>     -> FixedText
 //   R <sep> <hex text>         -> ReadNumber: bits of the double, or FAIL
+//   S <sep> <hex text>         -> ReadSingle: bits of the float, or FAIL
 //   C <class> <grade> <reinforced 0|1> <sep>
 //                              -> seven texts, then three design texts or
 //                                 FAIL, separated by '|'
 //   A <sep> then five times <diameter index> <hex count> <hex length>
 //                              -> per group hex count, length, area, mass,
 //                                 then total area and mass, separated by '|'
+//
+// With "--dump concrete" or "--dump grid" it prints instead the lines of
+// shown_states.h, for comparing the texts of builds line by line.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include "concrete/page.h"
 #include "numtext/numtext.h"
 #include "rebar/calculator.h"
+#include "shown_states.h"
 
 namespace {
 
@@ -57,6 +62,12 @@ std::string BitsText(double value) {
   return out.str();
 }
 
+std::string BitsText(float value) {
+  std::ostringstream out;
+  out << std::hex << std::bit_cast<std::uint32_t>(value);
+  return out.str();
+}
+
 std::string Run(const std::string& line) {
   std::istringstream in(line);
   std::string kind;
@@ -86,6 +97,13 @@ std::string Run(const std::string& line) {
     std::string hex;
     in >> sep >> hex;
     const auto value = numtext::ReadNumber(FromHex(hex), sep);
+    return value ? BitsText(*value) : "FAIL";
+  }
+  if (kind == "S") {
+    char sep = '.';
+    std::string hex;
+    in >> sep >> hex;
+    const auto value = numtext::ReadSingle(FromHex(hex), sep);
     return value ? BitsText(*value) : "FAIL";
   }
   if (kind == "C") {
@@ -125,8 +143,21 @@ std::string Run(const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (argc == 3 && std::string(argv[1]) == "--dump") {
+    const std::string which = argv[2];
+    const auto print = [](std::string_view line) { std::cout << line; };
+    if (which == "concrete") {
+      shown_states::ConcreteLines(print);
+    } else if (which == "grid") {
+      shown_states::GridLines(print);
+    } else {
+      std::cerr << "usage: crosscheck_driver [--dump concrete|grid]\n";
+      return 2;
+    }
+    return 0;
+  }
   std::string line;
   while (std::getline(std::cin, line)) {
     std::cout << Run(line) << '\n';

@@ -188,10 +188,10 @@ def fixed_text(x, p, d, sep):
 
 
 # ---------------------------------------------------------------- reading
-def read_number(text, sep):
-    """The correctly rounded double of the number written in text (a str of
-    single-byte characters), or None when the text does not follow the
-    grammar or the value is beyond the double range."""
+def _parse(text, sep):
+    """(negative, digits, exponent) of the number written in text (a str of
+    single-byte characters), value = digits x 10^exponent, or None when the
+    text does not follow the grammar."""
     i, n = 0, len(text)
     while i < n and text[i] == " ":
         i += 1
@@ -230,27 +230,52 @@ def read_number(text, sep):
         i += 1
     if i != n:
         return None
-    mant = (int_digits + frac_digits).lstrip("0")
+    return neg, (int_digits + frac_digits).lstrip("0"), exp - len(frac_digits)
+
+
+def _read(text, sep, exact_to_value):
+    """The parsed number rounded once by exact_to_value (a positive
+    Fraction -> float, inf when too large), with the text's sign; None for
+    a text outside the grammar or a value beyond the range."""
+    parsed = _parse(text, sep)
+    if parsed is None:
+        return None
+    neg, mant, exp = parsed
     sign = -1.0 if neg else 1.0
     if not mant:
         return math.copysign(0.0, sign)
-    exp -= len(frac_digits)
     # Magnitude is 10^(len(mant)+exp-1) <= v < 10^(len(mant)+exp).
     top = len(mant) + exp
     if top > 310:
         return None
     if top < -330:
         return math.copysign(0.0, sign)
-    m = int(mant)
-    if exp >= 0:
-        num, den = m * 10 ** exp, 1
-    else:
-        num, den = m, 10 ** (-exp)
-    try:
-        v = num / den  # Python's int / int is correctly rounded
-    except OverflowError:
+    q = Fraction(int(mant)) * Fraction(10) ** exp
+    v = exact_to_value(q)
+    if math.isinf(v):
         return None
-    return math.copysign(v, sign) if v != 0 else math.copysign(0.0, sign)
+    return math.copysign(v, sign)
+
+
+def _double_of_exact(q):
+    try:
+        return q.numerator / q.denominator  # Python's int / int is correctly rounded
+    except OverflowError:
+        return math.inf
+
+
+def read_number(text, sep):
+    """The correctly rounded double of the number written in text, or None
+    when the text does not follow the grammar or the value is beyond the
+    double range."""
+    return _read(text, sep, _double_of_exact)
+
+
+def read_single(text, sep):
+    """The single-precision number nearest to the number written in text,
+    rounded once from the exact decimal value; None when the text does not
+    follow the grammar or that single would be an infinity."""
+    return _read(text, sep, single_of_exact)
 
 
 # ---------------------------------------------------------------- concrete
@@ -293,14 +318,12 @@ def concrete_lookup(ci, gi, sep):
 
 def design(fck_text, fctk_text, reinforced, ci, sep):
     """(yc, fcd, fctd) texts, or None when a text cannot be read."""
-    fck = read_number(fck_text, sep)
+    fck = read_single(fck_text, sep)
     if fck is None:
         return None
-    fck = to_single(fck)
-    fctk = read_number(fctk_text, sep)
+    fctk = read_single(fctk_text, sep)
     if fctk is None:
         return None
-    fctk = to_single(fctk)
     if reinforced:
         yc = 1.5 if ci < 10 else single_of_exact(
             (1 / (Fraction(1.1) - Fraction(0.002) * Fraction(fck))) * Fraction(3, 2))
@@ -334,12 +357,17 @@ BARS = [
 
 
 def _quantity(text, sep):
-    """A count or length as used: read, stored in single precision; None
-    (reset to "0") when unreadable or beyond the single-precision range."""
-    v = read_number(text, sep)
-    if v is None or not fits_single(v):
-        return None
-    return to_single(v)
+    """A count or length as used: the single nearest to the number written;
+    None (reset to "0") when unreadable or beyond the single-precision
+    range."""
+    return read_single(text, sep)
+
+
+def _single_sum(x, y):
+    """x + y rounded once; infinities and NaN as IEEE arithmetic gives."""
+    if not (math.isfinite(x) and math.isfinite(y)):
+        return x + y
+    return single_of_exact(Fraction(x) + Fraction(y))
 
 
 def recalculate(groups, sep):
@@ -359,8 +387,8 @@ def recalculate(groups, sep):
             length_text, length = "0", 0.0
         a = single_of_exact(Fraction(area) * Fraction(count))
         m = single_of_exact(Fraction(mass) * Fraction(count) * Fraction(length) * Fraction(0.001))
-        total_as = to_single(total_as + a)
-        total_m = to_single(total_m + m)
+        total_as = _single_sum(total_as, a)
+        total_m = _single_sum(total_m, m)
         out.append((count_text, length_text, fixed_text(a, 7, 3, sep),
                     fixed_text(m, 7, 3, sep)))
     return out, fixed_text(total_as, 7, 3, sep), fixed_text(total_m, 7, 3, sep)
