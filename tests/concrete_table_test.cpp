@@ -27,7 +27,6 @@ struct ClassCase {
   const char* ecm[5];
 };
 
-
 const ClassCase kPublished[] = {
     {"C8/10", "8", "0.85", "1.55", "10", "16", "1.2", {"-", "-", "24", "21", "19"}},
     {"C12/15", "12", "1.1", "2", "15", "20", "1.6", {"-", "31", "27", "24", "22"}},
@@ -53,9 +52,12 @@ TEST(ConcreteLookup, EveryClassAndGradeUnderBothSeparators) {
     for (int g = 0; g < ConcreteClassTable::kGradeCount; ++g) {
       for (char sep : kSeparators) {
         SCOPED_TRACE(std::string(p.label) + " grade " + std::to_string(g) + " separator " + sep);
-        const ConcreteTexts expected{WithSeparator(p.fck, sep),     WithSeparator(p.fctk005, sep),
-                                     WithSeparator(p.fctk095, sep), WithSeparator(p.fcgCube, sep),
-                                     WithSeparator(p.fcm, sep),     WithSeparator(p.fctm, sep),
+        const ConcreteTexts expected{WithSeparator(p.fck, sep),
+                                     WithSeparator(p.fctk005, sep),
+                                     WithSeparator(p.fctk095, sep),
+                                     WithSeparator(p.fcgCube, sep),
+                                     WithSeparator(p.fcm, sep),
+                                     WithSeparator(p.fctm, sep),
                                      p.ecm[g]};
         EXPECT_EQ(ConcreteClassTable::Lookup(c, g, sep), expected);
       }
@@ -98,14 +100,13 @@ TEST_P(ConcreteOutOfRange, LeavesTextsEmpty) {
   EXPECT_EQ(t.fctm.empty(), c.characteristicsEmpty);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indices, ConcreteOutOfRange,
-    ::testing::Values(OutOfRangeCase{"ClassBelow", -1, 2, true},
-                      OutOfRangeCase{"ClassAbove", 15, 2, true},
-                      OutOfRangeCase{"BothOutside", 99, 99, true},
-                      OutOfRangeCase{"GradeBelow", 3, -1, false},
-                      OutOfRangeCase{"GradeAbove", 3, 5, false}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Indices, ConcreteOutOfRange,
+                         ::testing::Values(OutOfRangeCase{"ClassBelow", -1, 2, true},
+                                           OutOfRangeCase{"ClassAbove", 15, 2, true},
+                                           OutOfRangeCase{"BothOutside", 99, 99, true},
+                                           OutOfRangeCase{"GradeBelow", 3, -1, false},
+                                           OutOfRangeCase{"GradeAbove", 3, 5, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST(ConcreteLists, ClassLabelsInIndexOrder) {
   const auto labels = ConcreteClassTable::ClassLabels();
@@ -115,9 +116,9 @@ TEST(ConcreteLists, ClassLabelsInIndexOrder) {
 }
 
 TEST(ConcreteLists, GradeEntriesInIndexOrder) {
-  EXPECT_EQ(ConcreteClassTable::GradeEntries(),
-            (std::vector<std::string>{"Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5",
-                                      "РК1 - РК6"}));
+  EXPECT_EQ(
+      ConcreteClassTable::GradeEntries(),
+      (std::vector<std::string>{"Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6"}));
 }
 
 // Guards on the code's own table, whatever its values.

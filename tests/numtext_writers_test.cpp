@@ -37,17 +37,16 @@ TEST_P(GeneralTextTest, WritesUnderBothSeparators) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TableCells, GeneralTextTest,
-    ::testing::Values(GeneralCase{"Zero", 0.0, 15, "0"},
-                      GeneralCase{"NegativeZero", -0.0, 15, "0"},
-                      GeneralCase{"Quantile085", 0.85, 15, "0.85"},
-                      GeneralCase{"Quantile11", 1.1, 15, "1.1"},
-                      GeneralCase{"Quantile25", 2.5, 15, "2.5"},
-                      GeneralCase{"Quantile155", 1.55, 15, "1.55"},
-                      GeneralCase{"WholeDecimalCell", 2.0, 15, "2"},
-                      GeneralCase{"WholeSix", 6.0, 15, "6"}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(TableCells, GeneralTextTest,
+                         ::testing::Values(GeneralCase{"Zero", 0.0, 15, "0"},
+                                           GeneralCase{"NegativeZero", -0.0, 15, "0"},
+                                           GeneralCase{"Quantile085", 0.85, 15, "0.85"},
+                                           GeneralCase{"Quantile11", 1.1, 15, "1.1"},
+                                           GeneralCase{"Quantile25", 2.5, 15, "2.5"},
+                                           GeneralCase{"Quantile155", 1.55, 15, "1.55"},
+                                           GeneralCase{"WholeDecimalCell", 2.0, 15, "2"},
+                                           GeneralCase{"WholeSix", 6.0, 15, "6"}),
+                         ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     SafetyFactor, GeneralTextTest,
@@ -98,20 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"SmallestSubnormal", 5e-324, 3, "4.94E-324"}),
     ::testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(
-    ClampedPrecision, GeneralTextTest,
-    ::testing::Values(GeneralCase{"OneMeansTwo", 1.25, 1, "1.3"},
-                      GeneralCase{"ZeroMeansTwo", 123.0, 0, "1.2E2"},
-                      GeneralCase{"NegativeMeansTwo", 0.125, -5, "0.13"},
-                      GeneralCase{"AboveEighteenMeansEighteen", 0.1, 40, "0.100000000000000006"}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(ClampedPrecision, GeneralTextTest,
+                         ::testing::Values(GeneralCase{"OneMeansTwo", 1.25, 1, "1.3"},
+                                           GeneralCase{"ZeroMeansTwo", 123.0, 0, "1.2E2"},
+                                           GeneralCase{"NegativeMeansTwo", 0.125, -5, "0.13"},
+                                           GeneralCase{"AboveEighteenMeansEighteen", 0.1, 40,
+                                                       "0.100000000000000006"}),
+                         ::testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(
-    NotFinite, GeneralTextTest,
-    ::testing::Values(GeneralCase{"Infinity", kInf, 15, "INF"},
-                      GeneralCase{"NegativeInfinity", -kInf, 3, "-INF"},
-                      GeneralCase{"NotANumber", kNaN, 7, "NAN"}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(NotFinite, GeneralTextTest,
+                         ::testing::Values(GeneralCase{"Infinity", kInf, 15, "INF"},
+                                           GeneralCase{"NegativeInfinity", -kInf, 3, "-INF"},
+                                           GeneralCase{"NotANumber", kNaN, 7, "NAN"}),
+                         ::testing::PrintToStringParamName());
 
 struct FixedCase {
   const char* name;
@@ -194,12 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"PrecisionAboveEighteen", 0.1, 40, 18, "0.100000000000000006"}),
     ::testing::PrintToStringParamName());
 
-INSTANTIATE_TEST_SUITE_P(
-    NotFinite, FixedTextTest,
-    ::testing::Values(FixedCase{"Infinity", kInf, 7, 3, "INF"},
-                      FixedCase{"NegativeInfinity", -kInf, 7, 2, "-INF"},
-                      FixedCase{"NotANumber", kNaN, 7, 3, "NAN"}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(NotFinite, FixedTextTest,
+                         ::testing::Values(FixedCase{"Infinity", kInf, 7, 3, "INF"},
+                                           FixedCase{"NegativeInfinity", -kInf, 7, 2, "-INF"},
+                                           FixedCase{"NotANumber", kNaN, 7, 3, "NAN"}),
+                         ::testing::PrintToStringParamName());
 
 struct IntCase {
   const char* name;

@@ -27,9 +27,9 @@ Groups StartGroups() {
 
 TEST(BarTableTest, DiametersInListOrder) {
   EXPECT_EQ(BarTable::DiameterTexts(),
-            (std::vector<std::string>{"3", "4", "5", "6", "8", "10", "12", "14", "16", "18",
-                                      "20", "22", "25", "28", "32", "36", "40", "45", "50",
-                                      "55", "60", "70", "80"}));
+            (std::vector<std::string>{"3",  "4",  "5",  "6",  "8",  "10", "12", "14",
+                                      "16", "18", "20", "22", "25", "28", "32", "36",
+                                      "40", "45", "50", "55", "60", "70", "80"}));
 }
 
 TEST(BarTableTest, RowsHoldSinglePrecisionConstants) {
@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"BadLengthKeepsCount", 12, "2", "x", "2", "0", "9.818", "0.000"},
         GroupCase{"EmptyLength", 12, "1", "", "1", "0", "4.909", "0.000"},
         GroupCase{"BothBad", 12, "-", "+", "0", "0", "0.000", "0.000"},
-        GroupCase{"SpacesAroundAreKept", 12, " 1 ", " 1000 ", " 1 ", " 1000 ", "4.909",
-                  "3.840"}),
+        GroupCase{"SpacesAroundAreKept", 12, " 1 ", " 1000 ", " 1 ", " 1000 ", "4.909", "3.840"}),
     ::testing::PrintToStringParamName());
 
 TEST(RecalculateSeparators, ForeignSeparatorIsUnreadable) {
@@ -157,11 +156,11 @@ TEST(RecalculateSeparators, ForeignSeparatorIsUnreadable) {
 
 TEST(RecalculateTotals, SumAllFiveGroupsInSinglePrecision) {
   Groups in;
-  in[0] = {0, "1", "1000"};     // 0.071 / 0.052
-  in[1] = {12, "2", "1000"};    // 9.818 / 7.680
-  in[2] = {22, "1", "500"};     // 50.270 / 19.730
-  in[3] = {5, "10", "1000"};    // 7.850 / 6.170
-  in[4] = {8, "3", "2000"};     // 6.033 / 9.468
+  in[0] = {0, "1", "1000"};   // 0.071 / 0.052
+  in[1] = {12, "2", "1000"};  // 9.818 / 7.680
+  in[2] = {22, "1", "500"};   // 50.270 / 19.730
+  in[3] = {5, "10", "1000"};  // 7.850 / 6.170
+  in[4] = {8, "3", "2000"};   // 6.033 / 9.468
   for (char sep : kSeparators) {
     const Recalculation out = Recalculate(in, sep);
     EXPECT_EQ(out.groups[1].area, WithSeparator("9.818", sep));

@@ -34,7 +34,7 @@ QStringList ToStringList(const std::vector<std::string>& texts) {
 }
 
 ComboBox* MakeList(QWidget* parent, const QString& name, const QRect& rect,
-                    const QStringList& entries, int visible, int selected) {
+                   const QStringList& entries, int visible, int selected) {
   auto* list = new ComboBox(parent);
   list->setObjectName(name);
   list->setGeometry(rect);
@@ -75,9 +75,12 @@ void TFMain::BuildCalculatorPage() {
 
   Label3 = MakeLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Диаметр"), {16, 16, 46, 13});
   Label4 = MakeLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Кол-во"), {72, 16, 34, 13});
-  Label5 = MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Длина, мм"), {128, 16, 55, 13});
-  Label6 = MakeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Площадь, см2"), {224, 16, 73, 13});
-  Label7 = MakeLabel(Panel1, QStringLiteral("Label7"), QStringLiteral("Масса, кг"), {304, 16, 50, 13});
+  Label5 =
+      MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Длина, мм"), {128, 16, 55, 13});
+  Label6 = MakeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Площадь, см2"),
+                     {224, 16, 73, 13});
+  Label7 =
+      MakeLabel(Panel1, QStringLiteral("Label7"), QStringLiteral("Масса, кг"), {304, 16, 50, 13});
 
   const QStringList diameters = ToStringList(rebar::BarTable::DiameterTexts());
   QStringList counts;
@@ -116,9 +119,10 @@ void TFMain::BuildConcretePage() {
   GroupBox3 = new QGroupBox(QStringLiteral(" Бетон "), TabSheet2);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3->setGeometry(8, 10, 401, 73);
-  Label1 = MakeLabel(GroupBox3, QStringLiteral("Label1"), QStringLiteral("Класс бетона"), {16, 24, 69, 13});
-  Label2 = MakeLabel(GroupBox3, QStringLiteral("Label2"), QStringLiteral("Марка по удобоукладываемости"),
-                     {96, 24, 166, 13});
+  Label1 = MakeLabel(GroupBox3, QStringLiteral("Label1"), QStringLiteral("Класс бетона"),
+                     {16, 24, 69, 13});
+  Label2 = MakeLabel(GroupBox3, QStringLiteral("Label2"),
+                     QStringLiteral("Марка по удобоукладываемости"), {96, 24, 166, 13});
   cbBeton = MakeList(GroupBox3, QStringLiteral("cbBeton"), {16, 40, 73, 21},
                      ToStringList(concrete::ConcreteClassTable::ClassLabels()), 20, 0);
   cbPlastic = MakeList(GroupBox3, QStringLiteral("cbPlastic"), {96, 40, 169, 21},
@@ -144,8 +148,9 @@ void TFMain::BuildConcretePage() {
   lefcgcube = edit("lefcgcube", 152, 24, " fcG,cube, МПа", 76, "гарантированная прочность бетона");
   lefcm = edit("lefcm", 152, 48, " fcm, МПа", 49,
                "прочность бетона на осевое сжатие, установленная для проектирования конструкций");
-  lefctm = edit("lefctm", 152, 72, " fctm, МПа", 52,
-                "прочность бетона на осевое растяжение, установленная для проектирования конструкций");
+  lefctm =
+      edit("lefctm", 152, 72, " fctm, МПа", 52,
+           "прочность бетона на осевое растяжение, установленная для проектирования конструкций");
   leYc = edit("leYc", 288, 24, " Yc", 16, "коэффициент безопасности по бетону");
   lefcd = edit("lefcd", 288, 48, " fcd, МПа", 47, "расчетное сопротивление бетона сжатию");
   lefctd = edit("lefctd", 288, 72, " fctd, МПа", 50, "расчетное сопротивление бетона растяжению");

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>

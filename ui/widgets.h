@@ -3,10 +3,10 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
-#include <QImage>
 #include <QWidget>
 
 namespace ui {

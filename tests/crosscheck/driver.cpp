@@ -133,8 +133,8 @@ std::string Run(const std::string& line) {
     const auto r = rebar::Recalculate(groups, sep);
     std::string out;
     for (const auto& g : r.groups) {
-      out += ToHex(g.count) + "|" + ToHex(g.length) + "|" + ToHex(g.area) + "|" +
-             ToHex(g.mass) + "|";
+      out +=
+          ToHex(g.count) + "|" + ToHex(g.length) + "|" + ToHex(g.area) + "|" + ToHex(g.mass) + "|";
     }
     return out + ToHex(r.totalArea) + "|" + ToHex(r.totalMass);
   }

@@ -20,16 +20,26 @@ class ErrorsTest : public QObject {
 void ErrorsTest::messageText_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("letter") << "Ошибка" << "Ошибка.";
-  QTest::newRow("Latin letter") << "Invalid value" << "Invalid value.";
-  QTest::newRow("digit") << "code 9" << "code 9.";
-  QTest::newRow("slash comes after full stop") << "a/" << "a/.";
-  QTest::newRow("full stop") << "Done." << "Done.";
-  QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-  QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-  QTest::newRow("space") << "end " << "end ";
-  QTest::newRow("minus comes before full stop") << "a-" << "a-";
-  QTest::newRow("empty") << "" << "";
+  QTest::newRow("letter") << "Ошибка"
+                          << "Ошибка.";
+  QTest::newRow("Latin letter") << "Invalid value"
+                                << "Invalid value.";
+  QTest::newRow("digit") << "code 9"
+                         << "code 9.";
+  QTest::newRow("slash comes after full stop") << "a/"
+                                               << "a/.";
+  QTest::newRow("full stop") << "Done."
+                             << "Done.";
+  QTest::newRow("exclamation mark") << "Stop!"
+                                    << "Stop!";
+  QTest::newRow("closing parenthesis") << "(x)"
+                                       << "(x)";
+  QTest::newRow("space") << "end "
+                         << "end ";
+  QTest::newRow("minus comes before full stop") << "a-"
+                                                << "a-";
+  QTest::newRow("empty") << ""
+                         << "";
 }
 
 void ErrorsTest::messageText() {
@@ -68,7 +78,9 @@ class Failing : public QObject {
 void ErrorsTest::escapingErrorIsShownAndLoopGoesOn() {
   auto* app = static_cast<ui::Application*>(QCoreApplication::instance());
   QList<QPair<QString, QString>> shown;
-  app->SetErrorReporter([&](const QString& caption, const QString& text) { shown.append({caption, text}); });
+  app->SetErrorReporter([&](const QString& caption, const QString& text) {
+    shown.append({caption, text});
+  });
   Failing failing;
   QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
   QCoreApplication::postEvent(&failing, new QEvent(QEvent::Type(QEvent::User + 1)));

@@ -40,7 +40,7 @@ void EventsTest::separators_data() {
 
 QStringList ConcreteTexts(const ui::TFMain& w) {
   return {w.lefck->text(), w.lefctk005->text(), w.lefctk095->text(), w.lefcgcube->text(),
-          w.lefcm->text(), w.lefctm->text(), w.leEcm->text(), w.leYc->text(),
+          w.lefcm->text(), w.lefctm->text(),    w.leEcm->text(),     w.leYc->text(),
           w.lefcd->text(), w.lefctd->text()};
 }
 
@@ -55,13 +55,13 @@ void EventsTest::classChangeRoad() {
   auto w = MakeWindow(separator, log);
   w->cbBeton->setCurrentIndex(10);
   QCOMPARE(w->cbBeton->currentText(), QStringLiteral("C55/67"));
-  QCOMPARE(ConcreteTexts(*w),
-           Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.52", "36.30", "1.91"},
-                    separator));
+  QCOMPARE(
+      ConcreteTexts(*w),
+      Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.52", "36.30", "1.91"}, separator));
   w->cbArm->click();  // untick: plain concrete
-  QCOMPARE(ConcreteTexts(*w),
-           Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.8", "30.56", "1.61"},
-                    separator));
+  QCOMPARE(
+      ConcreteTexts(*w),
+      Expected({"55", "2.9", "5.3", "67", "63", "4.2", "42", "1.8", "30.56", "1.61"}, separator));
   w->cbBeton->setCurrentIndex(13);
   QCOMPARE(w->leYc->text(), Sep(QStringLiteral("1.8"), separator));
   w->cbArm->click();
@@ -211,7 +211,7 @@ void EventsTest::longPasteIsReadWhole_data() {
   // One group of 3 mm bars (0.071 cm2, 0.052 kg/m): 7 bars 1000 mm long,
   // then 1000 bars 7 mm long.
   const auto row = [](const char* name, const char* field, const QString& pasted,
-                       const QString& shown, const char* area, const char* mass) {
+                      const QString& shown, const char* area, const char* mass) {
     QTest::newRow(name) << QString::fromUtf8(field) << pasted << shown << QString::fromUtf8(area)
                         << QString::fromUtf8(mass);
   };

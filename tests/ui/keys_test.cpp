@@ -35,7 +35,8 @@ void KeysTest::filter_data() {
   QTest::addColumn<int>("beeps");
   const auto rows = [](const char* field) {
     const auto row = [&](const char* what, Press p, const QString& after, int beeps) {
-      QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(field), QLatin1String(what))))
+      QTest::newRow(
+          qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(field), QLatin1String(what))))
           << QString::fromLatin1(field) << p << after << beeps;
     };
     const Qt::KeyboardModifiers none = Qt::NoModifier;

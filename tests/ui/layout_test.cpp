@@ -49,8 +49,8 @@ void LayoutTest::captionsFit() {
     QVERIFY(label->fontMetrics().height() <= label->height() + 1);
   }
   const QFontMetrics m = w->Label8->fontMetrics();
-  const QRect needed = m.boundingRect(QRect(0, 0, w->Label8->width(), 1000), Qt::TextWordWrap,
-                                      w->Label8->text());
+  const QRect needed =
+      m.boundingRect(QRect(0, 0, w->Label8->width(), 1000), Qt::TextWordWrap, w->Label8->text());
   QVERIFY(needed.height() <= w->Label8->height());
   for (QComboBox* list : w->findChildren<QComboBox*>()) {
     QStyleOptionComboBox option;
@@ -94,15 +94,24 @@ void LayoutTest::focusOrder_data() {
   QTest::addColumn<int>("page");
   QTest::addColumn<QStringList>("order");
   QStringList calculator;
-  for (int i = 1; i <= 5; ++i) calculator << QStringLiteral("cbDiam%1").arg(i) << QStringLiteral("cbKol%1").arg(i) << QStringLiteral("eLen%1").arg(i);
-  for (int i = 1; i <= 5; ++i) calculator << QStringLiteral("eAs%1").arg(i) << QStringLiteral("eM%1").arg(i);
-  calculator << "eAs" << "eM" << "qt_tabwidget_tabbar" << "cbDiam1";
+  for (int i = 1; i <= 5; ++i)
+    calculator << QStringLiteral("cbDiam%1").arg(i) << QStringLiteral("cbKol%1").arg(i)
+               << QStringLiteral("eLen%1").arg(i);
+  for (int i = 1; i <= 5; ++i)
+    calculator << QStringLiteral("eAs%1").arg(i) << QStringLiteral("eM%1").arg(i);
+  calculator << "eAs"
+             << "eM"
+             << "qt_tabwidget_tabbar"
+             << "cbDiam1";
   QTest::newRow("calculator") << 0 << calculator;
-  QTest::newRow("concrete") << 1
-                            << QStringList{"lefck", "lefctk005", "lefctk095", "lefcgcube", "lefcm",
-                                           "lefctm", "leYc", "lefcd", "lefctd", "leEcm",
-                                           "cbBeton", "cbPlastic", "cbArm", "qt_tabwidget_tabbar",
-                                           "lefck"};
+  QTest::newRow("concrete") << 1 << QStringList{"lefck",     "lefctk005",
+                                                "lefctk095", "lefcgcube",
+                                                "lefcm",     "lefctm",
+                                                "leYc",      "lefcd",
+                                                "lefctd",    "leEcm",
+                                                "cbBeton",   "cbPlastic",
+                                                "cbArm",     "qt_tabwidget_tabbar",
+                                                "lefck"};
 }
 
 // Tab walks the page's controls in order, then the page tabs, and round.
@@ -141,13 +150,14 @@ void LayoutTest::hintsOnLabelledEditsOnly() {
     if (!c->toolTip().isEmpty()) withHints << c->objectName();
   }
   withHints.sort();
-  QStringList expected{"lefck", "lefctk005", "lefctk095", "lefcgcube", "lefcm",
-                       "lefctm", "leYc", "lefcd", "lefctd", "leEcm"};
+  QStringList expected{"lefck",  "lefctk005", "lefctk095", "lefcgcube", "lefcm",
+                       "lefctm", "leYc",      "lefcd",     "lefctd",    "leEcm"};
   expected.sort();
   QCOMPARE(withHints, expected);
   QCOMPARE(w->leYc->toolTip(), QStringLiteral("коэффициент безопасности по бетону"));
   QCOMPARE(w->lefctk005->toolTip(),
-           QStringLiteral("5% квантиль статического распределения прочности бетона на осевое растяжение"));
+           QStringLiteral(
+               "5% квантиль статического распределения прочности бетона на осевое растяжение"));
 }
 
 void LayoutTest::accessibility_data() {
@@ -197,8 +207,10 @@ void LayoutTest::accessibility() {
     QCOMPARE(a->text(QAccessible::Value), static_cast<QComboBox*>(widget)->currentText());
     QAccessibleTextInterface* shown = a->textInterface();
     QVERIFY(shown);
-    QCOMPARE(shown->text(0, shown->characterCount()), static_cast<QComboBox*>(widget)->currentText());
-    QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    QCOMPARE(shown->text(0, shown->characterCount()),
+             static_cast<QComboBox*>(widget)->currentText());
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
   }
   if (!widget->toolTip().isEmpty()) {
     QCOMPARE(a->text(QAccessible::Description), widget->toolTip());

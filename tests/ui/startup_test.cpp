@@ -40,8 +40,10 @@ void StartupTest::initialState() {
   const QString zero = Sep(QStringLiteral("0.000"), separator);
   for (int i = 1; i <= 5; ++i) {
     const QString n = QString::number(i);
-    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbDiam") + n)->currentText(), QStringLiteral("3"));
-    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbKol") + n)->currentText(), QStringLiteral("0"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbDiam") + n)->currentText(),
+             QStringLiteral("3"));
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbKol") + n)->currentText(),
+             QStringLiteral("0"));
     QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eLen") + n)->text(), QStringLiteral("1000"));
     QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eAs") + n)->text(), zero);
     QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("eM") + n)->text(), zero);
@@ -52,9 +54,10 @@ void StartupTest::initialState() {
   QCOMPARE(w->cbBeton->currentText(), QStringLiteral("C8/10"));
   QCOMPARE(w->cbPlastic->currentText(), QStringLiteral("П1, П2"));
   QVERIFY(w->cbArm->isChecked());
-  const QStringList shown{w->lefck->text(), w->lefctk005->text(), w->lefctk095->text(),
-                          w->lefcgcube->text(), w->lefcm->text(), w->lefctm->text(),
-                          w->leEcm->text(), w->leYc->text(), w->lefcd->text(), w->lefctd->text()};
+  const QStringList shown{w->lefck->text(),     w->lefctk005->text(), w->lefctk095->text(),
+                          w->lefcgcube->text(), w->lefcm->text(),     w->lefctm->text(),
+                          w->leEcm->text(),     w->leYc->text(),      w->lefcd->text(),
+                          w->lefctd->text()};
   const QStringList expected{"8", "0.85", "1.55", "10", "16", "1.2", "24", "1.5", "5.33", "0.57"};
   for (int i = 0; i < expected.size(); ++i) QCOMPARE(shown[i], Sep(expected[i], separator));
   QCOMPARE(log.beeps, 0);
@@ -149,7 +152,8 @@ void StartupTest::emblemIsDrawn() {
   const QRect picture = w->findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
   int drawn = 0;
   for (int y = picture.top(); y <= picture.bottom(); ++y) {
-    for (int x = picture.left(); x <= picture.right(); ++x) drawn += page.pixelColor(x, y) != background;
+    for (int x = picture.left(); x <= picture.right(); ++x)
+      drawn += page.pixelColor(x, y) != background;
   }
   QVERIFY2(drawn > picture.width() * picture.height() / 10, "the emblem is not drawn");
 }
