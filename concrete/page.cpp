@@ -3,9 +3,12 @@
 namespace concrete {
 
 PageFields ConcretePageTexts::Fields() const {
-  const ConcreteTexts& c = characteristics;
-  const DesignTexts d = design ? *design : DesignTexts{};
-  return {c.fck, c.fctk005, c.fctk095, c.fcgCube, c.fcm, c.fctm, c.ecm, d.yc, d.fcd, d.fctd};
+  // Structured bindings name every member, so a text added to either struct
+  // fails to build here rather than being left out of the page.
+  const auto& [fck, fctk005, fctk095, fcgCube, fcm, fctm, ecm] = characteristics;
+  const DesignTexts shown = design ? *design : DesignTexts{};
+  const auto& [yc, fcd, fctd] = shown;
+  return {fck, fctk005, fctk095, fcgCube, fcm, fctm, ecm, yc, fcd, fctd};
 }
 
 ConcretePageTexts ConcretePage(int classIndex, int gradeIndex, bool reinforced, char separator) {

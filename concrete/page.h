@@ -17,6 +17,12 @@ inline constexpr std::size_t kCharacteristicCount = 7;
 inline constexpr std::size_t kPageFieldCount = kCharacteristicCount + 3;
 using PageFields = std::array<std::string, kPageFieldCount>;
 
+// The counts follow the two structs: a text added to either must be placed
+// in the page order too.
+static_assert(sizeof(ConcreteTexts) == kCharacteristicCount * sizeof(std::string));
+static_assert(sizeof(DesignTexts) ==
+              (kPageFieldCount - kCharacteristicCount) * sizeof(std::string));
+
 struct ConcretePageTexts {
   ConcreteTexts characteristics;
   DesignResult<DesignTexts> design;

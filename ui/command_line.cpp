@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -114,16 +115,36 @@ struct HeldMessage {
   QByteArray category;
   QString text;
 };
+// Guarded by heldMutex: the platform may log from its own threads.
 std::vector<HeldMessage> heldMessages;
+std::mutex heldMutex;
 QtMessageHandler previousHandler = nullptr;
 
+// Whether Qt's messages say that the window system itself could not be
+// reached (X11: "could not connect to display"; Wayland: no wl_display),
+// rather than, say, a platform plugin named on the command line missing.
+bool DisplayUnreachable(const std::vector<HeldMessage>& held) {
+  for (const HeldMessage& message : held) {
+    if (message.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
+        message.text.contains(QLatin1String("wl_display"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::lock_guard<std::mutex> lock(heldMutex);
   if (type == QtFatalMsg) {
     // Qt gives up on the platform here and would abort; end the program
     // with an answer the user can act on. Nothing has been shown yet, so
-    // nothing is lost by skipping the destructors.
-    Write(stderr, QString::fromUtf8(UserReadsRussian() ? kNoDisplayRussian : kNoDisplayEnglish));
-    if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+    // nothing is lost by skipping the destructors. Only a display that
+    // cannot be reached gets our own words; any other reason is Qt's.
+    const bool noDisplay = DisplayUnreachable(heldMessages);
+    if (noDisplay) {
+      Write(stderr, QString::fromUtf8(UserReadsRussian() ? kNoDisplayRussian : kNoDisplayEnglish));
+    }
+    if (!noDisplay || qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
       for (const HeldMessage& held : heldMessages) Write(stderr, held.text + u'\n');
       Write(stderr, text + u'\n');
     }
@@ -194,7 +215,11 @@ NoDisplayGuard::NoDisplayGuard() { previousHandler = qInstallMessageHandler(&Hol
 
 NoDisplayGuard::~NoDisplayGuard() {
   qInstallMessageHandler(previousHandler);
-  std::vector<HeldMessage> held = std::exchange(heldMessages, {});
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard<std::mutex> lock(heldMutex);
+    held = std::exchange(heldMessages, {});
+  }
   for (const HeldMessage& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
     qt_message_output(message.type, context, message.text);

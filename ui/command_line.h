@@ -26,9 +26,10 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments);
 // user's locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) is Russian.
 bool UserReadsRussian();
 
-// While it lives, a platform that cannot be opened (no display, or one that
-// does not answer) ends the program with a short message in the user's
-// language and exit code 1 instead of Qt's abort; Qt's messages from that
+// While it lives, a platform that cannot be opened ends the program with exit
+// code 1 instead of Qt's abort: with a short message in the user's language
+// when the display is missing or does not answer, with Qt's own messages for
+// any other reason (a platform plugin that does not exist, say); Qt's messages from that
 // time are held back and passed on once the platform is up. Wrap exactly
 // the construction of the application object in it.
 class NoDisplayGuard {

@@ -74,5 +74,7 @@ check dead_display_english       1 err 'xvfb-run -a lorit'                      
 check dead_display_russian       1 err 'графический дисплей'                      out -- LC_ALL=ru_RU.UTF-8 DISPLAY=$dead --
 check dead_display_messages_lang 1 err '^Программе'                               out -- LANG=en_US.UTF-8 LC_MESSAGES=ru_RU.UTF-8 DISPLAY=$dead --
 check dead_display_platform_opt  1 err '^Лорит needs'                             out -- "${en[@]}" DISPLAY=$dead -- -platform xcb
+# A platform that does not exist is not a missing display: Qt's words pass.
+check unknown_platform           1 err 'Qt platform plugin "nosuchplatform"'     out -- "${en[@]}" DISPLAY=$dead -- -platform nosuchplatform
 
 ((failures == 0))
