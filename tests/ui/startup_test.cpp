@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
+#include <cstring>
 
 #include "window_fixture.h"
 
@@ -20,6 +21,8 @@ class StartupTest : public QObject {
   void lists();
   void listsDropDown_data();
   void listsDropDown();
+  void listsReadAsIfBuiltAtStart_data();
+  void listsReadAsIfBuiltAtStart();
   void pagesAndTitle();
   void emblemIsDrawn();
   void places_data();
@@ -137,6 +140,74 @@ void StartupTest::listsDropDown() {
   QCOMPARE(view->verticalScrollBar()->isVisible(), scrolls);
   QVERIFY(view->window()->geometry().top() >= box->mapToGlobal(QPoint(0, box->height())).y() - 1);
   box->hidePopup();
+}
+
+namespace {
+
+// What a screen reader reads of a list and everything under it. Places are
+// kept for the drop-down part only: the field's own place depends on where
+// the window stands.
+void Describe(QAccessibleInterface* a, bool inDropDown, QStringList& out) {
+  QAccessible::State state = a->state();
+  quint64 bits = 0;
+  static_assert(sizeof(state) <= sizeof(bits));
+  std::memcpy(&bits, &state, sizeof(state));
+  const QRect place = inDropDown ? a->rect() : QRect();
+  const QAccessibleActionInterface* actions = a->actionInterface();
+  out << QStringLiteral("%1 '%2' '%3' state %4 at %5,%6 %7x%8, %9 children, actions %10")
+             .arg(int(a->role()))
+             .arg(a->text(QAccessible::Name), a->text(QAccessible::Value))
+             .arg(bits, 0, 16)
+             .arg(place.x())
+             .arg(place.y())
+             .arg(place.width())
+             .arg(place.height())
+             .arg(a->childCount())
+             .arg(actions ? actions->actionNames().join(QLatin1Char('|')) : QString());
+  for (int i = 0; i < a->childCount(); ++i) {
+    QAccessibleInterface* child = a->child(i);
+    QVERIFY(child);
+    QCOMPARE(a->indexOfChild(child), i);
+    Describe(child, inDropDown || child->role() == QAccessible::List, out);
+  }
+}
+
+}  // namespace
+
+// A list's popup is built only when first needed, here by a screen reader
+// walking into the list before it was ever opened. It reads exactly as a
+// list whose popup was built while the window was: the list, its entries,
+// their places and states, and its edit field.
+void StartupTest::listsReadAsIfBuiltAtStart_data() {
+  QTest::addColumn<QString>("list");
+  QTest::newRow("diameter") << "cbDiam2";
+  QTest::newRow("count") << "cbKol4";
+  QTest::newRow("concrete class") << "cbBeton";
+}
+
+void StartupTest::listsReadAsIfBuiltAtStart() {
+  QFETCH(QString, list);
+  DesktopLog log;
+  auto deferred = MakeWindow(',', log);
+  auto atStart = MakeWindow(',', log);
+  for (QComboBox* box : atStart->findChildren<QComboBox*>()) box->view();
+  QStringList read[2];
+  int n = 0;
+  for (ui::TFMain* w : {deferred.get(), atStart.get()}) {
+    auto* box = w->findChild<QComboBox*>(list);
+    QVERIFY(box);
+    w->PageControl1->setCurrentWidget(w->TabSheet1->isAncestorOf(box) ? w->TabSheet1
+                                                                      : w->TabSheet2);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (w == deferred.get()) {
+      QVERIFY2(!box->findChild<QAbstractItemView*>(), "the popup is built before it is needed");
+    }
+    Describe(QAccessible::queryAccessibleInterface(box), false, read[n++]);
+    if (QTest::currentTestFailed()) return;
+  }
+  QCOMPARE(read[0], read[1]);
+  QVERIFY(read[0].size() > 2);  // the list and its entries were read
 }
 
 // The emblem is read through Qt's SVG image plugin when first drawn; without
