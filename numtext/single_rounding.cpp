@@ -11,7 +11,9 @@
 // - Longer formulas are formed exactly as integers: significands multiplied,
 //   aligned and subtracted in WideUnsigned, a quotient by long division to
 //   64 bits plus a bit that says whether anything is left; then rounded once
-//   by RoundToSingle.
+//   by RoundToSingle. The quotient first tries a double computation with a
+//   proven error bound, and takes the exact form only where that bound
+//   cannot tell which float is nearest.
 #include "numtext/single_rounding.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "numtext/wide_unsigned.h"
 
@@ -112,6 +115,31 @@ float RoundToSingle(bool negative, const WideUnsigned<Limbs>& value, int exponen
   return RoundToSingle(negative, value.BitsFrom(low), exponent + low, value.AnyBitBelow(low));
 }
 
+// n / (a - b x x) in doubles, when that provably rounds to the same float as
+// the exact quotient; nothing when the exact form must decide. The divisor
+// d = fma(-b, x, a) is a - b x x rounded once and q = n / d rounded once, so
+// while both stay normal q = exact x (1 + e2) / (1 + e1) with |e1|, |e2| <=
+// 2^-53, and |q - exact| < 2^-51 |q|: under four units in q's last place.
+// When no midpoint between two floats lies within 16 such units of q, the
+// exact quotient and q round to the same float. Far the most calls end
+// here; the long division is for the few near a midpoint, and the far ends
+// of the range.
+std::optional<float> QuickQuotientByDifference(double n, double a, double b, float x) {
+  const double divisor = std::fma(-b, static_cast<double>(x), a);
+  if (!std::isnormal(divisor)) return std::nullopt;
+  const double q = n / divisor;
+  const double magnitude = std::fabs(q);
+  // Normal floats only, and well below the largest.
+  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
+  // The 29 bits of q that a float drops; a midpoint has exactly 2^28 there.
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
+  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
+  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
+  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
+  if (distance <= 16) return std::nullopt;
+  return static_cast<float>(q);
+}
+
 }  // namespace
 
 float ToSingle(double value) {
@@ -165,6 +193,7 @@ float SingleOfQuotientByDifference(double n, double a, double b, float x) {
     const double product = b * static_cast<double>(x);
     return ToSingle(n / (a - product));
   }
+  if (const auto quick = QuickQuotientByDifference(n, a, b, x)) return *quick;
   // The bits of a and b x x lie between 2^kLowest and 2^kHighest; aligned on
   // a common last bit, their sum or difference, and the running remainder
   // of the division (below twice the divisor), need at most kSpan bits.

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{"InfinityTimesZero", kInf, 0.0f, 1.0f, 1.0,
                     std::numeric_limits<float>::quiet_NaN()},
         ProductCase{"Infinity", kInf, -2.0f, 1.0f, 0.001, -kInf}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct QuotientCase {
   const char* name;
@@ -99,13 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         QuotientCase{"Third", 1.0, 3.0, 0.0, 0.0f, 0x1.555556p-2f},
         QuotientCase{"TieGoesToEven", 16777217.0, 1.0, 0.0, 0.0f, 16777216.0f},
         QuotientCase{"HairBelowDivisorGoesUp", 16777217.0, 1.0, 0x1p-60, 1.0f, 16777218.0f},
+        // The divisor 1 + 2^-53 + 2^-80 rounds to 1 + 2^-52 as a double,
+        // which puts the double quotient exactly on the midpoint 2^24 + 1;
+        // the exact quotient is above it.
+        QuotientCase{"DivisorRoundingHidesSide", 16777217.0 + 0x1p-28, 1.0, -(0x1p-53 + 0x1p-80),
+                     1.0f, 16777218.0f},
         QuotientCase{"Overflow", 1e300, 1.0, 0.0, 0.0f, kInf},
         QuotientCase{"SubnormalResult", 1e-40, 1.0, 0.0, 0.0f, 0x1.16c2p-133f},
         QuotientCase{"ZeroNumerator", 0.0, 1.1, 0.002, 55.0f, 0.0f},
         QuotientCase{"ZeroDivisor", -1.0, 1.0, 1.0, 1.0f, -kInf},
         QuotientCase{"ZeroOverZero", 0.0, 1.0, 1.0, 1.0f, std::numeric_limits<float>::quiet_NaN()},
         QuotientCase{"InfiniteStrength", 1.5, 1.1, 0.002, kInf, -0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(SingleOfTwoFloats, RoundOnceWithTiesToEven) {
   // 2^24 + 1 and 2^24 + 3 lie midway between floats.
