@@ -98,6 +98,10 @@ bool ScheduleReader::NextPhysicalLine(std::string_view& line) {
       const std::size_t stop = found != nullptr ? static_cast<std::size_t>(found - data) : end_;
       line = std::string_view(data + begin_, stop - begin_);
       begin_ = found != nullptr ? stop + 1 : end_;
+      if (line.size() > kMaxRecord) {
+        overlong_ = true;
+        line = {};
+      }
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (first_ && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         line.remove_prefix(kByteOrderMark.size());
@@ -107,7 +111,7 @@ bool ScheduleReader::NextPhysicalLine(std::string_view& line) {
       return true;
     }
     if (ended_) return false;
-    if (end_ - begin_ >= kMaxRecord) {
+    if (end_ - begin_ > kMaxRecord) {
       SkipRestOfLine();
       line = {};
       first_ = false;
@@ -152,11 +156,42 @@ void ScheduleReader::SkipRestOfLine() {
   }
 }
 
+namespace {
+
+// Where a record's text stands after some of its characters: at the start
+// of a field, inside an unquoted or a quoted one, or just after a quote
+// inside a quoted one (which closes it, or starts a doubled quote).
+enum class QuoteState { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+QuoteState Scan(std::string_view text, char delimiter, QuoteState state) {
+  for (const char c : text) {
+    switch (state) {
+      case QuoteState::FieldStart:
+        state = c == '"' ? QuoteState::Quoted
+                         : (c == delimiter ? QuoteState::FieldStart : QuoteState::Unquoted);
+        break;
+      case QuoteState::Unquoted:
+        if (c == delimiter) state = QuoteState::FieldStart;
+        break;
+      case QuoteState::Quoted:
+        if (c == '"') state = QuoteState::QuoteInQuoted;
+        break;
+      case QuoteState::QuoteInQuoted:
+        state = c == '"' ? QuoteState::Quoted
+                         : (c == delimiter ? QuoteState::FieldStart : QuoteState::Unquoted);
+        break;
+    }
+  }
+  return state;
+}
+
+}  // namespace
+
 // The next record's text: one physical line, or several joined by "\n"
-// while a quoted field is open (an odd number of quotes so far, as "" stands
-// for one quote). Empty and blank lines and comments before it are skipped.
-// False at the end of the input.
-bool ScheduleReader::NextRecordText(std::string_view& record) {
+// while a quoted field is open at the end of a line (with `delimiter`
+// separating fields; 0 for the header, which is one line). Empty and blank
+// lines and comments before it are skipped. False at the end of the input.
+bool ScheduleReader::NextRecordText(std::string_view& record, char delimiter) {
   std::string_view line;
   do {
     if (!NextPhysicalLine(line)) return false;
@@ -166,20 +201,24 @@ bool ScheduleReader::NextRecordText(std::string_view& record) {
     problem_ = LineProblem::TooLong;
     return true;
   }
-  auto quotes = std::count(line.begin(), line.end(), '"');
-  if (quotes % 2 == 0) {
+  if (delimiter == 0 || line.find('"') == std::string_view::npos) {
+    record = line;
+    return true;
+  }
+  QuoteState state = Scan(line, delimiter, QuoteState::FieldStart);
+  if (state != QuoteState::Quoted) {
     record = line;
     return true;
   }
   record_.assign(line);
-  while (quotes % 2 != 0 && NextPhysicalLine(line)) {
+  while (state == QuoteState::Quoted && NextPhysicalLine(line)) {
     if (overlong_ || record_.size() + 1 + line.size() > kMaxRecord) {
       problem_ = LineProblem::TooLong;
       return true;
     }
     record_ += '\n';
     record_.append(line);
-    quotes += std::count(line.begin(), line.end(), '"');
+    state = Scan(line, delimiter, QuoteState::Quoted);
   }
   record = record_;
   return true;
@@ -267,7 +306,7 @@ LineProblem ScheduleReader::RecogniseHeader(std::string_view record) {
 LineProblem ScheduleReader::ReadHeader() {
   problem_ = LineProblem::None;
   std::string_view record;
-  if (!NextRecordText(record)) {
+  if (!NextRecordText(record, 0)) {
     recordLine_ = lineNumber_;
     if (readError_ != 0) {
       detail_ = static_cast<std::size_t>(readError_);
@@ -284,7 +323,7 @@ bool ScheduleReader::Next() {
   while (true) {
     problem_ = LineProblem::None;
     std::string_view record;
-    if (!NextRecordText(record)) {
+    if (!NextRecordText(record, header_.delimiter)) {
       if (readError_ == 0 || readErrorReported_) return false;
       readErrorReported_ = true;
       recordLine_ = lineNumber_ + 1;

@@ -111,7 +111,8 @@ class ScheduleReader {
   // then either Problem() is None and Fields() holds exactly the header's
   // number of fields, or Problem() says what is wrong with it. Fields are
   // RFC 4180: a field in double quotes may hold separators, line breaks and
-  // doubled quotes ("" for one).
+  // doubled quotes ("" for one); a quote anywhere else is an error. (The
+  // header is one line.)
   bool Next();
   LineProblem Problem() const { return problem_; }
   // WrongFieldCount: the fields found; ReadFailed: the errno.
@@ -127,7 +128,7 @@ class ScheduleReader {
   bool NextPhysicalLine(std::string_view& line);
   void Fill();
   void SkipRestOfLine();
-  bool NextRecordText(std::string_view& record);
+  bool NextRecordText(std::string_view& record, char delimiter);
   LineProblem Split(std::string_view record, char delimiter);
   LineProblem RecogniseHeader(std::string_view record);
 
