@@ -7,7 +7,10 @@ namespace console {
 namespace {
 
 // Languages that have a decimal comma in at least one of their locales in
-// Qt's locale data. `codes` lists every code by which Qt names the language
+// Qt's locale data (CLDR's, as Qt carries it). The table is written by
+// `decimal_separator_test --print-table` (tests/ui), which also checks the
+// rules below against Qt for every locale name it can form; regenerate it
+// when that test fails on a newer Qt. `codes` lists every code by which Qt names the language
 // (ISO 639-1, 639-2 and 639-3 and the legacy ones). `locales` is empty when
 // every locale of the language has a decimal comma; otherwise it lists each
 // locale as SCRIPT_TERRITORY followed by its separator, in Qt's order, the
