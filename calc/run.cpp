@@ -1,6 +1,7 @@
 #include "calc/run.h"
 
 #include <optional>
+#include <vector>
 
 #include "calc/bar_group.h"
 #include "calc/bars_report.h"
@@ -162,8 +163,9 @@ int Program::Close(bool summary, BarsReport& report, Output& out) {
 
 int Program::Bars(const Request& request, Output& out) {
   if (request.file) return Schedule(request, out);
-  BarsReport report(request.format, separator_, environment_.russian, false, out);
-  if (!request.summary) report.Begin();
+  // The groups of the command line are all checked before anything is
+  // written: they are few, and a bad one leaves no output at all.
+  std::vector<Group> groups;
   for (std::size_t i = 0; i < request.groups.size(); ++i) {
     const GroupParts parts = SplitGroup(request.groups[i]);
     const GroupReading reading =
@@ -171,9 +173,16 @@ int Program::Bars(const Request& request, Output& out) {
     if (reading.error) {
       Bad(FieldMessage({{}, 0, request.groups[i], i + 1}, *reading.error, nullptr, separator_,
                        voice_));
-      continue;
+    } else {
+      groups.push_back(*reading.group);
     }
-    Take({}, *reading.group, parts.count, parts.length, request.summary, report);
+  }
+  BarsReport report(request.format, separator_, environment_.russian, false, out);
+  if (badLines_ > 0) return Close(request.summary, report, out);
+  if (!request.summary) report.Begin();
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const GroupParts parts = SplitGroup(request.groups[i]);
+    Take({}, groups[i], parts.count, parts.length, request.summary, report);
   }
   return Close(request.summary, report, out);
 }

@@ -23,10 +23,11 @@ run=(
 
 # The test command on top of `run`: test and benchmark libraries, the
 # Python cross-check, clang with its sanitizer runtime and linters, a virtual
-# display with the accessibility stack, and the menu entry and AppStream
-# validators.
+# display with the accessibility stack, the menu entry and AppStream
+# validators, and the locale sources from which lorit-calc's test builds a
+# KOI8-R locale of its own (localedef).
 test=(
-  python3 libgtest-dev googletest libbenchmark-dev time
+  python3 libgtest-dev googletest libbenchmark-dev time locales
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool

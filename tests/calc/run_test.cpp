@@ -466,6 +466,14 @@ TEST(BadInputTest, OutputStopsBeforeTheFirstBadLineAndHasNoTotal) {
   EXPECT_EQ(summary.out, "");
 }
 
+TEST(BadInputTest, ABadGroupArgumentLeavesNoOutput) {
+  const Result r = RunCalc({"bars", "12:1:1000", "13:1:1000", "12:x:1", "--format", "tsv"});
+  EXPECT_EQ(r.status, kExitBadInput);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("group 2 '13:1:1000'"), std::string::npos);
+  EXPECT_NE(r.err.find("group 3 '12:x:1': count 'x' is not a number"), std::string::npos);
+}
+
 TEST(BadInputTest, ManyBadLinesAreCounted) {
   std::string schedule = kSchedule;
   for (int i = 0; i < 25; ++i) schedule += "13;1;1\n";
