@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,20 @@ void AppendCsvRecord(std::string& line, const std::array<std::string_view, N>& f
 
 // A tsv record: the fields joined by tabs, then LF. The fields hold no tab
 // or line break (marks with control characters are refused on reading).
+// Written in one piece: a schedule writes one per line.
 template <std::size_t N>
 void AppendTsvRecord(std::string& line, const std::array<std::string_view, N>& fields) {
+  std::size_t size = N;  // N - 1 tabs and the line end
+  for (const std::string_view field : fields) size += field.size();
+  const std::size_t start = line.size();
+  line.resize(start + size);
+  char* out = line.data() + start;
   for (std::size_t i = 0; i < N; ++i) {
-    if (i > 0) line += '\t';
-    line += fields[i];
+    if (i > 0) *out++ = '\t';
+    if (!fields[i].empty()) std::memcpy(out, fields[i].data(), fields[i].size());
+    out += fields[i].size();
   }
-  line += '\n';
+  *out = '\n';
 }
 
 // A JSON string of UTF-8 text: in double quotes, with '"', '\' and control

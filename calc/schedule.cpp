@@ -201,7 +201,8 @@ bool ScheduleReader::NextRecordText(std::string_view& record, char delimiter) {
     problem_ = LineProblem::TooLong;
     return true;
   }
-  if (delimiter == 0 || line.find('"') == std::string_view::npos) {
+  hasQuote_ = line.find('"') != std::string_view::npos;
+  if (delimiter == 0 || !hasQuote_) {
     record = line;
     return true;
   }
@@ -226,13 +227,17 @@ bool ScheduleReader::NextRecordText(std::string_view& record, char delimiter) {
 
 LineProblem ScheduleReader::Split(std::string_view record, char delimiter) {
   fields_.clear();
-  if (record.find('"') == std::string_view::npos) {
-    while (true) {
-      const std::size_t end = record.find(delimiter);
-      fields_.push_back(record.substr(0, end));
-      if (end == std::string_view::npos) return LineProblem::None;
-      record.remove_prefix(end + 1);
+  if (!hasQuote_) {
+    // Fields are short: one pass over the characters beats a search per field.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      if (record[i] == delimiter) {
+        fields_.push_back(record.substr(start, i - start));
+        start = i + 1;
+      }
     }
+    fields_.push_back(record.substr(start));
+    return LineProblem::None;
   }
   // Unquoted texts are never longer than the record, so with this much
   // reserved the views into unquoted_ stay valid while it grows.

@@ -129,6 +129,7 @@ class ScheduleReader {
   void Fill();
   void SkipRestOfLine();
   bool NextRecordText(std::string_view& record, char delimiter);
+  // Splits the current record (hasQuote_ says whether it has quotes).
   LineProblem Split(std::string_view record, char delimiter);
   LineProblem RecogniseHeader(std::string_view record);
 
@@ -143,8 +144,9 @@ class ScheduleReader {
   std::size_t lineNumber_ = 0;  // physical lines read so far
   bool first_ = true;           // no line read yet: a byte-order mark may follow
 
-  std::string record_;    // a record of several physical lines
-  std::string unquoted_;  // the fields of a record with quotes, unquoted
+  std::string record_;     // a record of several physical lines
+  bool hasQuote_ = false;  // the current record has a '"' somewhere
+  std::string unquoted_;   // the fields of a record with quotes, unquoted
   std::vector<std::string_view> fields_;
   Header header_;
   LineProblem problem_ = LineProblem::None;
