@@ -23,8 +23,8 @@ const char* Pick(const Voice& voice, const char* english, const char* russian) {
 std::string Shown(std::string_view text) {
   std::string out;
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if ((c & 0xC0) != 0x80 && ++characters > kShownCharacters) {
       out += "...";
       break;

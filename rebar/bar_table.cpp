@@ -36,10 +36,11 @@ std::optional<int> BarTable::IndexOf(std::string_view diameter) {
   // text is read as that number and the index found by it.
   constexpr int kMaxMillimetres = 100;
   static const auto kIndexByMillimetres = [] {
-    std::array<std::int8_t, kMaxMillimetres> index{};
-    index.fill(-1);
+    // kRowCount stands for "not listed".
+    std::array<std::uint8_t, kMaxMillimetres> index{};
+    index.fill(kRowCount);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-      index[static_cast<std::size_t>(std::stoi(kRows[i].diameter))] = static_cast<std::int8_t>(i);
+      index[static_cast<std::size_t>(std::stoi(kRows[i].diameter))] = static_cast<std::uint8_t>(i);
     }
     return index;
   }();
@@ -50,7 +51,7 @@ std::optional<int> BarTable::IndexOf(std::string_view diameter) {
     millimetres = millimetres * 10 + (c - '0');
   }
   const int index = kIndexByMillimetres[static_cast<std::size_t>(millimetres)];
-  if (index < 0) return std::nullopt;
+  if (index == kRowCount) return std::nullopt;
   return index;
 }
 
