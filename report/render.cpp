@@ -1,6 +1,8 @@
 #include "report/render.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace report {
 namespace {
@@ -101,10 +103,24 @@ void HtmlRow(std::string& out, const std::vector<std::string>& cells, std::strin
   out += "</tr>\n";
 }
 
-void ReportTable(std::string& out, const Table& table, std::string_view cls) {
+// The printed widths of the value columns, in per cent of the page: room
+// for the hints, which are the longest texts.
+constexpr std::array<int, kValueColumns.size()> kValueWidths{10, 24, 17, 18, 10, 7, 14};
+
+void ReportTable(std::string& out, const Table& table, std::string_view cls,
+                 std::span<const int> widths = {}) {
   out += "<table class=\"" + std::string(cls) +
          "\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n";
-  HtmlRow(out, table.header, "th");
+  if (widths.size() == table.header.size()) {
+    out += "<tr>";
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      out += "<th width=\"" + std::to_string(widths[i]) + "%\">" + EscapeHtml(table.header[i]) +
+             "</th>";
+    }
+    out += "</tr>\n";
+  } else {
+    HtmlRow(out, table.header, "th");
+  }
   for (const auto& row : table.rows) HtmlRow(out, row, "td");
   out += "</table>\n";
 }
@@ -162,7 +178,7 @@ std::string ReportHtml(const Record& record, std::string_view program, std::stri
   ReportTable(out, record.inputs, "inputs");
   Table values{ValueHeader(), {}};
   for (const Value& v : record.values) values.rows.push_back(Cells(v));
-  ReportTable(out, values, "values");
+  ReportTable(out, values, "values", kValueWidths);
   for (const std::string& note : record.notes) out += "<p>" + EscapeHtml(note) + "</p>\n";
   out += "</body></html>\n";
   return out;
