@@ -4,6 +4,7 @@
 // with poppler's tools, written all or nothing, nothing on cancel, a failed
 // save named with its path and reason.
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -544,6 +545,8 @@ static void DropRoot() {
   if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
     qFatal("cannot leave root for the tests");
   }
+  // Still a process that the leak checker of a sanitizer build may trace.
+  prctl(PR_SET_DUMPABLE, 1);
   qputenv("HOME", "/nonexistent");
 }
 
