@@ -159,8 +159,9 @@ bool PageExport::Render(const report::Record& record, QPagedPaintDevice& device)
 void PageExport::SaveReport() {
   if (!WorkingPageInFront()) return;
   const report::Record record = PageRecord();
+  // The user's documents folder where there is one, else the home folder.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString path = desktop_.reportPath(
       &window_, QDir(folder).filePath(ReportFileName(FromUtf8(record.subject))));
   if (path.isEmpty()) return;
