@@ -36,8 +36,9 @@ class PageExport : public QObject {
   void Print();
 
  private:
-  // The record and table of the page in front, from its controls.
+  // True while the calculator or the concrete page is in front.
   bool WorkingPageInFront() const;
+  // The record of the page in front, from its controls.
   report::Record PageRecord() const;
   // Lays the report out on `device`'s pages; false when it cannot be
   // painted on.

@@ -1,62 +1,31 @@
-// A page leaving the window: the page menu, its three shortcuts from
-// anywhere (count and length fields included) while every other chord still
-// beeps there, the table on the clipboard, and the PDF report: read back
-// with poppler's tools, written all or nothing, nothing on cancel, a failed
-// save named with its path and reason.
+// A page leaving the window: the table on the clipboard, and the PDF report
+// read back with poppler's tools (every value the field's text, Russian text
+// extractable, one A4 page, fonts embedded), written all or nothing, nothing
+// on cancel, a failed save named with its path and reason; the same report
+// through the print dialog.
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 #include <QMimeData>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <csignal>
-#include <memory>
+#include <cstring>
 
-#include "ui/UMain.h"
-#include "ui/page_export.h"
+#include "report_fixture.h"
+
+using test_support::DesktopScript;
+using test_support::MakeScriptedWindow;
 
 namespace {
-
-// What the window asked of the desktop, and what the test answers.
-struct DesktopScript {
-  int beeps = 0;
-  QStringList suggested;  // the paths the save dialog proposed
-  QString answerPath;     // what the save dialog returns; empty: cancelled
-  int printDialogs = 0;
-  QString printFile;  // printed to this PDF file; empty: print dialog cancelled
-  QStringList errors;
-};
-
-std::unique_ptr<ui::TFMain> MakeWindow(char separator, DesktopScript& s) {
-  ui::Desktop desktop;
-  desktop.beep = [&s] { ++s.beeps; };
-  desktop.openAddress = [](const QUrl&) {};
-  desktop.reportPath = [&s](QWidget*, const QString& suggested) {
-    s.suggested << suggested;
-    return s.answerPath;
-  };
-  desktop.choosePrinter = [&s](QWidget*, QPrinter& printer) {
-    ++s.printDialogs;
-    if (s.printFile.isEmpty()) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(s.printFile);
-    return true;
-  };
-  desktop.showError = [&s](const QString& title, const QString& text) {
-    s.errors << title + QStringLiteral(" | ") + text;
-  };
-  return std::make_unique<ui::TFMain>(separator, desktop);
-}
 
 // A poppler tool's standard output; fails the test when it cannot run.
 QString Run(const QString& program, const QStringList& args) {
@@ -135,30 +104,12 @@ QList<std::pair<QString, QLineEdit*>> ShownFields(const ui::TFMain& w, bool conc
   return fields;
 }
 
-QStringList Texts(const QList<QAction*>& actions) {
-  QStringList texts;
-  for (const QAction* a : actions) {
-    if (!a->isSeparator()) texts << a->text();
-  }
-  return texts;
-}
-
-const QStringList kMenu{QStringLiteral("Копировать таблицу"),
-                        QStringLiteral("Сохранить отчёт в PDF…"), QStringLiteral("Печать…")};
-
 }  // namespace
 
-class ReportTest : public QObject {
+class ReportSaveTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void menuOnEachWorkingPage();
-  void rightClickOutsideFieldsOpensThePageMenu();
-  void shortcutsFromAnywhere_data();
-  void shortcutsFromAnywhere();
-  void otherChordsInFieldsStillBeep_data();
-  void otherChordsInFieldsStillBeep();
-  void aboutPageHasNoReport();
   void copyTableBothFormats();
   void savedReportShowsTheWindowsTexts_data();
   void savedReportShowsTheWindowsTexts();
@@ -169,167 +120,9 @@ class ReportTest : public QObject {
   void printGoesThroughThePrintDialog();
 };
 
-void ReportTest::menuOnEachWorkingPage() {
+void ReportSaveTest::copyTableBothFormats() {
   DesktopScript s;
-  auto w = MakeWindow(',', s);
-  for (QWidget* page : {w->TabSheet1, w->TabSheet2}) {
-    QCOMPARE(page->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(Texts(page->actions()), kMenu);
-    QStringList shortcuts;
-    for (const QAction* a : page->actions()) {
-      shortcuts << a->shortcut().toString(QKeySequence::PortableText);
-      QVERIFY(a->isShortcutVisibleInContextMenu());
-    }
-    QCOMPARE(shortcuts, (QStringList{"Ctrl+Shift+C", "Ctrl+S", "Ctrl+P"}));
-  }
-  QCOMPARE(w->TabSheet3->contextMenuPolicy(), Qt::DefaultContextMenu);
-  QVERIFY(w->TabSheet3->actions().isEmpty());
-}
-
-void ReportTest::rightClickOutsideFieldsOpensThePageMenu() {
-  DesktopScript s;
-  auto w = MakeWindow(',', s);
-  w->show();
-  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-  // A page menu runs its own loop: read it and close it from inside.
-  const auto menuOn = [](QWidget* target, QPoint at) {
-    QStringList seen{QStringLiteral("<none>")};
-    QTimer::singleShot(0, [&seen] {
-      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        seen = Texts(menu->actions());
-        menu->close();
-      }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    QApplication::processEvents();
-    if (auto* left = QApplication::activePopupWidget()) {  // a field's own menu is not modal
-      seen = Texts(left->actions());
-      left->close();
-    }
-    return seen;
-  };
-  QCOMPARE(menuOn(w->Panel1, {5, 5}), kMenu);
-  QCOMPARE(menuOn(w->Rows()[2].diameter, {5, 5}), kMenu);  // a list is no edit field
-  w->PageControl1->setCurrentWidget(w->TabSheet2);
-  QCOMPARE(menuOn(w->GroupBox1, {200, 120}), kMenu);
-  QCOMPARE(menuOn(w->cbArm, {5, 5}), kMenu);
-  // Edit fields keep their own menus.
-  const QStringList fieldMenu = menuOn(w->lefcd, {5, 5});
-  QVERIFY2(!fieldMenu.contains(kMenu[0]) && fieldMenu.size() > 3, qPrintable(fieldMenu.join('|')));
-  w->PageControl1->setCurrentWidget(w->TabSheet1);
-  const QStringList lengthMenu = menuOn(w->Rows()[0].length, {5, 5});
-  QVERIFY2(!lengthMenu.contains(kMenu[0]) && lengthMenu.size() > 3,
-           qPrintable(lengthMenu.join('|')));
-  QCOMPARE(s.beeps, 0);
-}
-
-void ReportTest::shortcutsFromAnywhere_data() {
-  QTest::addColumn<int>("page");
-  QTest::addColumn<QString>("focus");  // object name; cbKol types into its line edit
-  QTest::addColumn<int>("key");
-  QTest::addColumn<int>("modifiers");
-  QTest::addColumn<QString>("effect");
-  const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  for (const char* focus : {"cbKol2", "eLen3", "cbDiam1", "eAs", "PageControl1"}) {
-    QTest::addRow("%s Ctrl+Shift+C", focus) << 0 << focus << int(Qt::Key_C) << ctrlShift << "copy";
-    QTest::addRow("%s Ctrl+S", focus) << 0 << focus << int(Qt::Key_S) << ctrl << "save";
-    QTest::addRow("%s Ctrl+P", focus) << 0 << focus << int(Qt::Key_P) << ctrl << "print";
-  }
-  for (const char* focus : {"lefck", "cbBeton", "cbArm"}) {
-    QTest::addRow("%s Ctrl+Shift+C", focus) << 1 << focus << int(Qt::Key_C) << ctrlShift << "copy";
-    QTest::addRow("%s Ctrl+S", focus) << 1 << focus << int(Qt::Key_S) << ctrl << "save";
-    QTest::addRow("%s Ctrl+P", focus) << 1 << focus << int(Qt::Key_P) << ctrl << "print";
-  }
-}
-
-void ReportTest::shortcutsFromAnywhere() {
-  QFETCH(int, page);
-  QFETCH(QString, focus);
-  QFETCH(int, key);
-  QFETCH(int, modifiers);
-  QFETCH(QString, effect);
-  DesktopScript s;
-  auto w = MakeWindow(',', s);
-  w->show();
-  QVERIFY(QTest::qWaitForWindowActive(w.get()));
-  w->PageControl1->setCurrentIndex(page);
-  QWidget* named = w->findChild<QWidget*>(focus);
-  QVERIFY(named);
-  named->setFocus();
-  // Keys go where the focus is: a count list's own line, the page tabs' bar.
-  QWidget* target = QApplication::focusWidget();
-  QVERIFY(target == named || named->isAncestorOf(target) || target->focusProxy() == named);
-  auto* box = qobject_cast<QComboBox*>(named);
-  auto* edit = box && box->isEditable() ? box->lineEdit() : qobject_cast<QLineEdit*>(named);
-  const QString before = edit ? edit->text() : QString();
-  QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-
-  QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-
-  QCOMPARE(s.beeps, 0);
-  if (edit) QCOMPARE(edit->text(), before);
-  QCOMPARE(QGuiApplication::clipboard()->text() != QStringLiteral("untouched"), effect == "copy");
-  QCOMPARE(s.suggested.size(), effect == "save" ? 1 : 0);
-  QCOMPARE(s.printDialogs, effect == "print" ? 1 : 0);
-}
-
-void ReportTest::otherChordsInFieldsStillBeep_data() {
-  QTest::addColumn<QString>("field");
-  QTest::addColumn<int>("key");
-  QTest::addColumn<int>("modifiers");
-  const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  for (const char* field : {"cbKol1", "eLen1"}) {
-    QTest::addRow("%s Ctrl+C", field) << field << int(Qt::Key_C) << ctrl;
-    QTest::addRow("%s Ctrl+Shift+S", field) << field << int(Qt::Key_S) << ctrlShift;
-    QTest::addRow("%s Ctrl+Shift+P", field) << field << int(Qt::Key_P) << ctrlShift;
-    QTest::addRow("%s Ctrl+D", field) << field << int(Qt::Key_D) << ctrl;
-    QTest::addRow("%s Ctrl+Alt+S", field) << field << int(Qt::Key_S) << int(ctrl | Qt::AltModifier);
-  }
-}
-
-void ReportTest::otherChordsInFieldsStillBeep() {
-  QFETCH(QString, field);
-  QFETCH(int, key);
-  QFETCH(int, modifiers);
-  DesktopScript s;
-  auto w = MakeWindow(',', s);
-  w->show();
-  QVERIFY(QTest::qWaitForWindowActive(w.get()));
-  QWidget* named = w->findChild<QWidget*>(field);
-  auto* box = qobject_cast<QComboBox*>(named);
-  auto* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(named);
-  edit->setText(QStringLiteral("10"));
-  named->setFocus();
-  QWidget* target = QApplication::focusWidget();
-  QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-
-  QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-
-  QCOMPARE(s.beeps, 1);
-  QCOMPARE(edit->text(), QStringLiteral("10"));
-  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-  QVERIFY(s.suggested.isEmpty());
-  QCOMPARE(s.printDialogs, 0);
-}
-
-void ReportTest::aboutPageHasNoReport() {
-  DesktopScript s;
-  auto w = MakeWindow(',', s);
-  w->show();
-  QVERIFY(QTest::qWaitForWindowActive(w.get()));
-  w->PageControl1->setCurrentWidget(w->TabSheet3);
-  w->PageControl1->tabBar()->setFocus();
-  QTest::keyClick(w->PageControl1->tabBar(), Qt::Key_S, Qt::ControlModifier);
-  QTest::keyClick(w->PageControl1->tabBar(), Qt::Key_P, Qt::ControlModifier);
-  QVERIFY(s.suggested.isEmpty());
-  QCOMPARE(s.printDialogs, 0);
-  QCOMPARE(s.beeps, 0);
-}
-
-void ReportTest::copyTableBothFormats() {
-  DesktopScript s;
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   w->Rows()[0].diameter->setCurrentIndex(12);  // 25 mm
   w->Rows()[0].count->setEditText(QStringLiteral("1"));
   w->findChild<QAction*>(QStringLiteral("actCopyTable"))->trigger();
@@ -357,7 +150,7 @@ void ReportTest::copyTableBothFormats() {
   QCOMPARE(w->lefcd->text(), QStringLiteral("36,30"));
 }
 
-void ReportTest::savedReportShowsTheWindowsTexts_data() {
+void ReportSaveTest::savedReportShowsTheWindowsTexts_data() {
   QTest::addColumn<char>("separator");
   QTest::addColumn<bool>("concretePage");
   QTest::addColumn<int>("classIndex");
@@ -370,7 +163,7 @@ void ReportTest::savedReportShowsTheWindowsTexts_data() {
   QTest::newRow("bars point") << '.' << false << 0 << true << "Арматура.pdf";
 }
 
-void ReportTest::savedReportShowsTheWindowsTexts() {
+void ReportSaveTest::savedReportShowsTheWindowsTexts() {
   QFETCH(char, separator);
   QFETCH(bool, concretePage);
   QFETCH(int, classIndex);
@@ -379,7 +172,7 @@ void ReportTest::savedReportShowsTheWindowsTexts() {
   QTemporaryDir dir;
   DesktopScript s;
   s.answerPath = dir.filePath(QStringLiteral("report.pdf"));
-  auto w = MakeWindow(separator, s);
+  auto w = MakeScriptedWindow(separator, s);
   if (concretePage) {
     w->PageControl1->setCurrentWidget(w->TabSheet2);
     w->cbBeton->setCurrentIndex(classIndex);
@@ -445,17 +238,17 @@ void ReportTest::savedReportShowsTheWindowsTexts() {
   QVERIFY2(fontCount > 0, qPrintable(fonts.join('\n')));
 }
 
-void ReportTest::cancelledSaveWritesNothing() {
+void ReportSaveTest::cancelledSaveWritesNothing() {
   QTemporaryDir dir;
   DesktopScript s;  // the dialog answers with no path
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   w->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
   QCOMPARE(s.suggested.size(), 1);
   QVERIFY(s.errors.isEmpty());
   QVERIFY(QDir(dir.path()).isEmpty());
 }
 
-void ReportTest::existingFileIsReplacedWhole() {
+void ReportSaveTest::existingFileIsReplacedWhole() {
   QTemporaryDir dir;
   DesktopScript s;
   s.answerPath = dir.filePath(QStringLiteral("Арматура.pdf"));
@@ -464,7 +257,7 @@ void ReportTest::existingFileIsReplacedWhole() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(1 << 20, 'x'));  // longer than the report
   }
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   w->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
   QVERIFY(s.errors.isEmpty());
   QFile saved(s.answerPath);
@@ -475,14 +268,14 @@ void ReportTest::existingFileIsReplacedWhole() {
   QVERIFY(!bytes.contains("xxxx"));
 }
 
-void ReportTest::saveIntoReadOnlyFolderFails() {
+void ReportSaveTest::saveIntoReadOnlyFolderFails() {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("только чтение"));
   QVERIFY(QDir().mkdir(folder));
   QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
   DesktopScript s;
   s.answerPath = folder + QStringLiteral("/Бетон C8-10.pdf");
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   w->PageControl1->setCurrentWidget(w->TabSheet2);
   w->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -497,12 +290,12 @@ void ReportTest::saveIntoReadOnlyFolderFails() {
   QVERIFY(message.endsWith(QLatin1Char('.')));
 }
 
-void ReportTest::failedWriteLeavesNoPartialFile() {
+void ReportSaveTest::failedWriteLeavesNoPartialFile() {
   // A file size limit makes the writes fail part way, as a full disk does.
   QTemporaryDir dir;
   DesktopScript s;
   s.answerPath = dir.filePath(QStringLiteral("Арматура.pdf"));
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   rlimit old{};
   QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -518,10 +311,10 @@ void ReportTest::failedWriteLeavesNoPartialFile() {
            qPrintable(s.errors[0]));
 }
 
-void ReportTest::printGoesThroughThePrintDialog() {
+void ReportSaveTest::printGoesThroughThePrintDialog() {
   QTemporaryDir dir;
   DesktopScript s;
-  auto w = MakeWindow(',', s);
+  auto w = MakeScriptedWindow(',', s);
   w->PageControl1->setCurrentWidget(w->TabSheet2);
   w->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();  // cancelled
   QCOMPARE(s.printDialogs, 1);
@@ -553,8 +346,8 @@ static void DropRoot() {
 int main(int argc, char** argv) {
   DropRoot();
   QApplication app(argc, argv);
-  ReportTest test;
+  ReportSaveTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "report_test.moc"
+#include "report_save_test.moc"
