@@ -57,10 +57,10 @@ std::vector<rebar::GroupInput> ShownGroups(const TFMain& window) {
 
 }  // namespace
 
-QString ReportFileName(const QString& subject) {
+QString ReportFileStem(const QString& subject) {
   QString name = subject;
   for (const QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('-'));
-  return name + QStringLiteral(".pdf");
+  return name;
 }
 
 PageExport::PageExport(TFMain& window, char separator, Desktop desktop)
@@ -163,7 +163,8 @@ void PageExport::SaveReport() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString path = desktop_.reportPath(
-      &window_, QDir(folder).filePath(ReportFileName(FromUtf8(record.subject))));
+      &window_,
+      QDir(folder).filePath(ReportFileStem(FromUtf8(record.subject)) + QStringLiteral(".pdf")));
   if (path.isEmpty()) return;
 
   // Written to a temporary file beside the target and renamed over it only
@@ -195,7 +196,9 @@ void PageExport::Print() {
   const report::Record record = PageRecord();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(ReportPage());
-  printer.setDocName(FromUtf8(record.title + ", " + record.subject));
+  // The print queue's name for the job, and the file name that printing to
+  // a file proposes.
+  printer.setDocName(ReportFileStem(FromUtf8(record.subject)));
   printer.setCreator(QString::fromUtf8(kTitle));
   if (!desktop_.choosePrinter(&window_, printer)) return;
   if (!Render(record, printer)) {

@@ -53,9 +53,9 @@ class PageExport : public QObject {
   QAction* print_;
 };
 
-// The file name proposed for a report: its subject with characters that no
-// file name may hold replaced by '-', and ".pdf".
-//   "Бетон C25/30" -> "Бетон C25-30.pdf";  "Арматура" -> "Арматура.pdf"
-QString ReportFileName(const QString& subject);
+// The file name proposed for a report, without ".pdf": its subject with
+// characters that no file name may hold replaced by '-'.
+//   "Бетон C25/30" -> "Бетон C25-30";  "Арматура" -> "Арматура"
+QString ReportFileStem(const QString& subject);
 
 }  // namespace ui

@@ -17,6 +17,7 @@ struct DesktopScript {
   QStringList suggested;  // the paths the save dialog proposed
   QString answerPath;     // what the save dialog returns; empty: cancelled
   int printDialogs = 0;
+  QString printJob;   // the document name the print dialog was given
   QString printFile;  // printed to this PDF file; empty: print dialog cancelled
   QStringList errors;
 };
@@ -31,6 +32,7 @@ inline std::unique_ptr<ui::TFMain> MakeScriptedWindow(char separator, DesktopScr
   };
   desktop.choosePrinter = [&s](QWidget*, QPrinter& printer) {
     ++s.printDialogs;
+    s.printJob = printer.docName();
     if (s.printFile.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(s.printFile);

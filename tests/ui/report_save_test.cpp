@@ -318,6 +318,7 @@ void ReportSaveTest::printGoesThroughThePrintDialog() {
   w->PageControl1->setCurrentWidget(w->TabSheet2);
   w->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();  // cancelled
   QCOMPARE(s.printDialogs, 1);
+  QCOMPARE(s.printJob, QStringLiteral("Бетон C8-10"));  // printing to a file proposes it
   QVERIFY(QDir(dir.path()).isEmpty());
 
   s.printFile = dir.filePath(QStringLiteral("printed.pdf"));
