@@ -23,15 +23,18 @@ run=(
 
 # The test command on top of `run`: test and benchmark libraries, the
 # Python cross-check, clang with its sanitizer runtime and linters, a virtual
-# display with the accessibility stack, the menu entry and AppStream
-# validators, and the locale sources from which lorit-calc's test builds a
-# KOI8-R locale of its own (localedef).
+# display with the accessibility stack, and the menu entry and AppStream
+# validators; poppler's tools to read the saved reports back, and the X
+# clipboard tool and LibreOffice Calc (without its desktop front end) to
+# paste the copied tables into a real spreadsheet; the locale sources from
+# which lorit-calc's test builds a KOI8-R locale of its own (localedef).
 test=(
   python3 libgtest-dev googletest libbenchmark-dev time locales
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils xclip libreoffice-calc-nogui
 )
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
