@@ -91,13 +91,13 @@ def concrete_case(rng, ci, gi, reinforced, sep, fmt):
     return args
 
 
-def check_concrete(checker, rng):
+def check_concrete(checker, rng, formats):
     jobs = []
     for ci in range(15):
         for gi in range(5):
             for reinforced in (True, False):
                 for sep in SEPS:
-                    for fmt in FORMATS:
+                    for fmt in formats:
                         jobs.append((ci, gi, reinforced, sep, fmt,
                                      concrete_case(rng, ci, gi, reinforced, sep, fmt)))
 
@@ -330,8 +330,8 @@ def bad_value(rng, sep):
         ("diameter", ""), ("count", "-"), ("length", "1 0"), ("fields", None)))
 
 
-def bad_case(rng, checker, sep):
-    fmt = rng.choice(FORMATS)
+def bad_case(rng, checker, sep, formats):
+    fmt = rng.choice(formats)
     groups = random_groups(rng, sep, rng.randint(2, 40))
     bad = sorted(rng.sample(range(len(groups)), rng.randint(1, min(3, len(groups)))))
     rows = []
@@ -384,20 +384,23 @@ def main():
     ap.add_argument("--schedules", type=int, default=24,
                     help="random schedules per separator and format")
     ap.add_argument("--bad", type=int, default=40, help="schedules with bad lines")
+    ap.add_argument("--formats", default=",".join(FORMATS),
+                    help="the formats to compare, comma-separated (all by default)")
     ap.add_argument("--show", type=int, default=10)
     args = ap.parse_args()
 
     rng = random.Random(args.seed)
     checker = Checker(args.program, args.show)
-    check_concrete(checker, rng)
+    formats = args.formats.split(",")
+    check_concrete(checker, rng, formats)
     for sep in SEPS:
-        for fmt in FORMATS:
+        for fmt in formats:
             for k in range(args.schedules):
                 # 1 and 40 groups always, the rest in between
                 n = (1, 40)[k] if k < 2 else rng.randint(1, 40)
                 schedule_case(rng, checker, sep, fmt, n)
     for _ in range(args.bad):
-        bad_case(rng, checker, rng.choice(SEPS))
+        bad_case(rng, checker, rng.choice(SEPS), formats)
 
     for kind in sorted(checker.counts):
         total, bad = checker.counts[kind]
