@@ -6,6 +6,7 @@
 
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/platform_start.h"
 
 int main(int argc, char** argv) {
   QStringList arguments;
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
 
   std::optional<ui::Application> app;
   {
-    const ui::NoDisplayGuard noDisplay;
+    const ui::PlatformStartGuard platformStart;
     app.emplace(argc, argv);
   }
   return ui::RunMainWindow(*app);

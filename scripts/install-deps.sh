@@ -13,11 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Building the program and running it: compiler, CMake, Qt 6 Widgets and SVG
-# with the X11/Wayland platform plugins, Qt's translations, and the window's
-# font (Liberation Sans).
+# with the X11 and Wayland platform plugins, Qt's translations, and the
+# window's font (Liberation Sans).
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev qt6-translations-l10n
   fonts-liberation2
 )
 
@@ -32,6 +32,8 @@ test=(
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
 )
+# The window on a real Wayland compositor and on XWayland (tests/desktop).
+test+=(weston xwayland)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.

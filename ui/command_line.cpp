@@ -5,10 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 #include "ui/app_info.h"
 
@@ -71,18 +67,6 @@ constexpr char kHelpRussian[] = R"(Использование: lorit [парам
 1 если не удалось открыть графический дисплей, 2 при неверном аргументе.
 )";
 
-constexpr char kNoDisplayEnglish[] =
-    "Лорит needs a graphical display, and none could be opened: DISPLAY and\n"
-    "WAYLAND_DISPLAY are not set, or the display they name does not answer.\n"
-    "Start it from a desktop session, over SSH with X forwarding (ssh -X), or\n"
-    "inside a virtual display: xvfb-run -a lorit\n";
-
-constexpr char kNoDisplayRussian[] =
-    "Программе «Лорит» нужен графический дисплей, а открыть его не удалось:\n"
-    "переменные DISPLAY и WAYLAND_DISPLAY не заданы или названный в них\n"
-    "дисплей не отвечает. Запустите программу в графическом сеансе, по SSH\n"
-    "с пересылкой X (ssh -X) или на виртуальном дисплее: xvfb-run -a lorit\n";
-
 // Writes a text in the terminal's encoding. The texts hold no NUL character,
 // so the checked fprintf of a fortified build may print them whole.
 void Write(std::FILE* stream, const QString& text) {
@@ -106,51 +90,6 @@ QString AsTyped(const QString& name, const QStringList& arguments) {
     if (option == u'-' + name || option == QStringLiteral("--") + name) return option;
   }
   return QStringLiteral("--") + name;
-}
-
-// Qt's messages held back while the platform starts, to be passed on once it
-// is up: the type, the category and the text.
-struct HeldMessage {
-  QtMsgType type;
-  QByteArray category;
-  QString text;
-};
-// Guarded by heldMutex: the platform may log from its own threads.
-std::vector<HeldMessage> heldMessages;
-std::mutex heldMutex;
-QtMessageHandler previousHandler = nullptr;
-
-// Whether Qt's messages say that the window system itself could not be
-// reached (X11: "could not connect to display"; Wayland: no wl_display),
-// rather than, say, a platform plugin named on the command line missing.
-bool DisplayUnreachable(const std::vector<HeldMessage>& held) {
-  for (const HeldMessage& message : held) {
-    if (message.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
-        message.text.contains(QLatin1String("wl_display"))) {
-      return true;
-    }
-  }
-  return false;
-}
-
-void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const std::lock_guard<std::mutex> lock(heldMutex);
-  if (type == QtFatalMsg) {
-    // Qt gives up on the platform here and would abort; end the program
-    // with an answer the user can act on. Nothing has been shown yet, so
-    // nothing is lost by skipping the destructors. Only a display that
-    // cannot be reached gets our own words; any other reason is Qt's.
-    const bool noDisplay = DisplayUnreachable(heldMessages);
-    if (noDisplay) {
-      Write(stderr, QString::fromUtf8(UserReadsRussian() ? kNoDisplayRussian : kNoDisplayEnglish));
-    }
-    if (!noDisplay || qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
-      for (const HeldMessage& held : heldMessages) Write(stderr, held.text + u'\n');
-      Write(stderr, text + u'\n');
-    }
-    std::_Exit(kExitNoDisplay);
-  }
-  heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
 }  // namespace
@@ -209,21 +148,6 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
     return kExitUsage;
   }
   return std::nullopt;
-}
-
-NoDisplayGuard::NoDisplayGuard() { previousHandler = qInstallMessageHandler(&HoldOrEnd); }
-
-NoDisplayGuard::~NoDisplayGuard() {
-  qInstallMessageHandler(previousHandler);
-  std::vector<HeldMessage> held;
-  {
-    const std::lock_guard<std::mutex> lock(heldMutex);
-    held = std::exchange(heldMessages, {});
-  }
-  for (const HeldMessage& message : held) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    qt_message_output(message.type, context, message.text);
-  }
 }
 
 }  // namespace ui

@@ -1,6 +1,5 @@
-// The program's command line and what start-up does before the window
-// exists: help and version texts, argument errors, and a plain message in
-// the user's language when no display can be opened.
+// The program's command line: help and version texts and argument errors,
+// answered before the window or its display platform exist.
 #pragma once
 
 #include <QStringList>
@@ -25,19 +24,5 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments);
 // Whether texts for the user go out in Russian: the first language of the
 // user's locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) is Russian.
 bool UserReadsRussian();
-
-// While it lives, a platform that cannot be opened ends the program with exit
-// code 1 instead of Qt's abort: with a short message in the user's language
-// when the display is missing or does not answer, with Qt's own messages for
-// any other reason (a platform plugin that does not exist, say); Qt's messages from that
-// time are held back and passed on once the platform is up. Wrap exactly
-// the construction of the application object in it.
-class NoDisplayGuard {
- public:
-  NoDisplayGuard();
-  ~NoDisplayGuard();
-  NoDisplayGuard(const NoDisplayGuard&) = delete;
-  NoDisplayGuard& operator=(const NoDisplayGuard&) = delete;
-};
 
 }  // namespace ui
