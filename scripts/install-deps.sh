@@ -32,8 +32,9 @@ test=(
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
 )
-# The window on a real Wayland compositor and on XWayland (tests/desktop).
-test+=(weston xwayland)
+# The window on real desktop clients (tests/desktop): a Wayland compositor
+# with XWayland, and the X11 clipboard.
+test+=(weston xwayland xclip)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.

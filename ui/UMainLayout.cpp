@@ -52,9 +52,9 @@ QRect GrownLeft(const QRect& rect, int width) {
   return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
-                    const QString& text = {}) {
-  auto* edit = new QLineEdit(text, parent);
+template <typename Edit = QLineEdit>
+Edit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
+  auto* edit = new Edit(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(rect);
   return edit;
@@ -98,8 +98,8 @@ void TFMain::BuildCalculatorPage() {
     row.count = count;
     row.count->setInsertPolicy(QComboBox::NoInsert);
     row.count->setEditText(QStringLiteral("0"));
-    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight},
-                          QStringLiteral("1000"));
+    row.length = MakeEdit<NumberEdit>(Panel1, QStringLiteral("eLen") + n,
+                                      {128, y, 65, kFieldHeight}, QStringLiteral("1000"));
     // A pasted count or length is read whole: Qt's default limit of 32767
     // characters would cut it into a different number.
     row.count->lineEdit()->setMaxLength(kNoLengthLimit);

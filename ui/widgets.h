@@ -1,6 +1,7 @@
 // The few control kinds of the window that Qt has no exact match for.
 #pragma once
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -22,6 +23,30 @@ class LabeledEdit : public QLineEdit {
               int labelWidth, const QString& hint);
 };
 
+// A line edit for a number that the user types or pastes. A paste drops the
+// line breaks and tabs at the end of the pasted text, by whichever way it
+// comes: Shift+Insert, the context menu's Paste, the middle button's X11
+// selection or a drop. A spreadsheet puts one copied cell on the clipboard
+// that way ("6000\n", "6000\r\n", "6000\t"), and a single-line field on the
+// desktop takes it as 6000. Every other text is inserted as Qt inserts it.
+class NumberEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // Pastes the text of `mode` without its line breaks and tabs at the end;
+  // false, pasting nothing, when it ends in neither, so that Qt pastes it.
+  bool PasteTrimmed(QClipboard::Mode mode);
+};
+
 // A combo box whose accessible name is its own rather than its current
 // entry, so a screen reader says which list it is on every desktop. Its list
 // always drops down below the field, in every style. The list's popup and
@@ -32,8 +57,9 @@ class ComboBox : public QComboBox {
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
-  // Makes the text editable, without the completer Qt gives an editable box
-  // by default: typed text is never completed from the entries.
+  // Makes the text editable in a NumberEdit, without the completer Qt gives
+  // an editable box by default: typed text is never completed from the
+  // entries.
   void SetEditableWithoutCompleter();
 
  protected:
