@@ -194,7 +194,8 @@ void TFMain::BuildAboutPage() {
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->SetLinkText(maker_.websiteHost);
-  Label10->setGeometry(GrownLeft({274, 200, 135, 13}, Label10->sizeHint().width()));
+  const QRect linkPlace{274, 200, 135, Label10->FittedHeight(13)};
+  Label10->setGeometry(GrownLeft(linkPlace, Label10->sizeHint().width()));
   // Without a site there is nothing to open: no link for a screen reader.
   Label10->setVisible(!maker_.websiteHost.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -195,10 +196,18 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont link = font();
   link.setUnderline(true);
   setFont(link);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  setPalette(palette);
+  // The palette's link colour follows the theme, also when it changes
+  // while the window is open: a fixed blue is unreadable on a dark one.
+  setForegroundRole(QPalette::Link);
+  // Centred in a place barely taller than the text, the descenders and the
+  // underline fall on the last pixel row, which scaling may cut.
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetLinkText(QString());
+}
+
+int LinkLabel::FittedHeight(int height) const {
+  if (text().isEmpty()) return height;
+  return std::max(height, fontMetrics().height() + 1);
 }
 
 void LinkLabel::SetLinkText(const QString& text) {

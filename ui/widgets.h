@@ -82,6 +82,8 @@ class Panel : public QFrame {
 
 // A label whose text is a link: a mouse click, or Enter or Space while it has
 // the focus, emits clicked(). Inactive (no focus, no hand cursor) while empty.
+// Drawn underlined in the theme's link colour (blue in a light theme), from
+// the top of its place.
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -89,6 +91,10 @@ class LinkLabel : public QLabel {
   explicit LinkLabel(QWidget* parent);
 
   void SetLinkText(const QString& text);
+  // The height of a place `height` pixels high, grown where the underlined
+  // line of text needs more, with a pixel for rounding at fractional
+  // scales; an empty label needs no more.
+  int FittedHeight(int height) const;
   void Click() { emit clicked(); }
 
  signals:
