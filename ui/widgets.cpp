@@ -192,6 +192,37 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   QComboBox::keyPressEvent(event);
 }
 
+void Panel::paintEvent(QPaintEvent* event) {
+  if (frameShape() != QFrame::Box || frameShadow() != QFrame::Sunken) {
+    QFrame::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  // The panel's edges on the screen's pixel grid, and from here on the
+  // painter's unit is one screen pixel.
+  const QTransform toScreen = painter.deviceTransform();
+  const QRectF area = toScreen.mapRect(QRectF(rect()));
+  const int left = qRound(area.left());
+  const int top = qRound(area.top());
+  const int w = qRound(area.right()) - left;
+  const int h = qRound(area.bottom()) - top;
+  const int t = std::max(1, qRound(lineWidth() * devicePixelRatioF()));
+  painter.setWorldTransform(toScreen.inverted());
+  painter.translate(left, top);
+  // As Qt etches a sunken box at scale 1: a dark rectangle and a light one
+  // a line further right and down.
+  const QColor dark = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  painter.fillRect(0, 0, w - t, t, dark);          // outer top
+  painter.fillRect(0, 0, t, h - t, dark);          // outer left
+  painter.fillRect(0, h - 2 * t, w - t, t, dark);  // inner bottom
+  painter.fillRect(w - 2 * t, 0, t, h - t, dark);  // inner right
+  painter.fillRect(t, t, w - 3 * t, t, light);     // inner top
+  painter.fillRect(t, t, t, h - 3 * t, light);     // inner left
+  painter.fillRect(0, h - t, w, t, light);         // outer bottom
+  painter.fillRect(w - t, 0, t, h, light);         // outer right
+}
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont link = font();
   link.setUnderline(true);

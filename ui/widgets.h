@@ -72,12 +72,18 @@ class ComboBox : public QComboBox {
   bool settingStyle_ = false;
 };
 
-// A panel grouping controls on a page; screen readers see a pane.
+// A panel grouping controls on a page; screen readers see a pane. A box
+// frame is drawn etched (a dark line with a light one inside it, sunken) on
+// whole screen pixels, so that its corners meet at any scale factor, where
+// lines drawn at fractional positions overhang or fall short.
 class Panel : public QFrame {
   Q_OBJECT
 
  public:
   using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A label whose text is a link: a mouse click, or Enter or Space while it has
