@@ -24,17 +24,20 @@ run=(
 # The test command on top of `run`: test and benchmark libraries, the
 # Python cross-check, clang with its sanitizer runtime and linters, a virtual
 # display with the accessibility stack, and the menu entry and AppStream
-# validators.
+# validators; poppler's tools to read the saved reports back, and the X
+# clipboard tool and LibreOffice Calc (without its desktop front end) to
+# paste the copied tables into a real spreadsheet.
 test=(
   python3 libgtest-dev googletest libbenchmark-dev time
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils xclip libreoffice-calc-nogui
 )
-# The window on real desktop clients (tests/desktop): a Wayland compositor
-# with XWayland, and the X11 clipboard.
-test+=(weston xwayland xclip)
+# The window on a real Wayland compositor with XWayland (tests/desktop; its
+# paste test uses the clipboard tool above).
+test+=(weston xwayland)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.
@@ -56,7 +59,7 @@ for purpose in "${purposes[@]}"; do
       wanted+=("${package[@]}")
       # The Build-Depends of debian/control, without version constraints.
       wanted+=($(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' debian/control |
-        tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
+        tr ',' '\n' | sed 's/(.*)//; s/<.*>//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
       ;;
     *)
       echo "install-deps.sh: unknown purpose '$purpose' (run, test or package)" >&2

@@ -17,6 +17,8 @@
 #include "concrete/page.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
+#include "ui/platform.h"
+#include "ui/report_dialogs.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -25,6 +27,12 @@ namespace ui {
 struct Desktop {
   std::function<void()> beep;
   std::function<void(const QUrl&)> openAddress;
+  // Where to save a page's report; empty when the user cancels.
+  std::function<QString(QWidget* parent, const QString& suggested)> reportPath = &AskReportPath;
+  // Sets up a printer for a page's report; false when the user cancels.
+  std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter = &AskPrinter;
+  // An error message box with a title and a text.
+  std::function<void(const QString& title, const QString& text)> showError = &ShowErrorBox;
 };
 
 // The desktop's own beep and browser.
@@ -125,10 +133,13 @@ class TFMain : public QWidget {
   // Handler of a click (or Enter, Space, press action) on Label10: opens the site.
   void Label10Click();
 
-  // Fills the seven characteristics from the class table, then CalcYc.
+  // Fills the seven characteristics of the selected class and grade, then
+  // CalcYc with the design values computed from their texts.
   void ShowBeton();
-  // Fills the safety factor and design strengths from the shown fck and fctk,0.05.
-  void CalcYc();
+  // Fills the safety factor and design strengths: the last three of the
+  // page's texts, which the core computed from the fck and fctk,0.05 texts
+  // just shown.
+  void CalcYc(const concrete::PageFields& texts);
   // Recalculates every row and the totals from the shown diameters, counts
   // and lengths, resetting an unreadable count or length to "0".
   void CalcArm();
