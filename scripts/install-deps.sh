@@ -36,8 +36,9 @@ test=(
   poppler-utils xclip libreoffice-calc-nogui
 )
 # The window on a real Wayland compositor with XWayland (tests/desktop; its
-# paste test uses the clipboard tool above).
-test+=(weston xwayland)
+# paste test uses the clipboard tool above), and the C library's locale
+# sources, from which the command-line test builds a KOI8-R locale.
+test+=(weston xwayland locales)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.
