@@ -13,11 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Building the program and running it: compiler, CMake, Qt 6 Widgets and SVG
-# with the X11/Wayland platform plugins, Qt's translations, and the window's
-# font (Liberation Sans).
+# with the X11 and Wayland platform plugins, Qt's translations, and the
+# window's font (Liberation Sans).
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev qt6-translations-l10n
   fonts-liberation2
 )
 
@@ -35,6 +35,10 @@ test=(
   desktop-file-utils appstream dpkg-dev file
   poppler-utils xclip libreoffice-calc-nogui
 )
+# The window on a real Wayland compositor with XWayland (tests/desktop; its
+# paste test uses the clipboard tool above), and the C library's locale
+# sources, from which the command-line test builds a KOI8-R locale.
+test+=(weston xwayland locales)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.
