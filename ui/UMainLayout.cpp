@@ -54,7 +54,7 @@ QRect GrownLeft(const QRect& rect, int width) {
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
                     const QString& text = {}) {
-  auto* edit = new QLineEdit(text, parent);
+  auto* edit = new Edit(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(rect);
   return edit;

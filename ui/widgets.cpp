@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 
 namespace ui {
 namespace {
@@ -52,9 +54,24 @@ QStyle* DropDownListStyle() {
 
 }  // namespace
 
+Edit::Edit(QWidget* parent) : Edit(QString(), parent) {}
+
+Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  // Any change of the selection after the one focus makes is the user's (or
+  // a new text's), and so is every selection after the field is left.
+  connect(this, &QLineEdit::selectionChanged, this,
+          [this] { selectedByFocus_ = focusing_ && hasSelectedText(); });
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+  focusing_ = true;
+  QLineEdit::focusInEvent(event);
+  focusing_ = false;
+}
+
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
                          const QString& caption, int labelWidth, const QString& hint)
-    : QLineEdit(parent) {
+    : Edit(parent) {
   auto* label = new QLabel(caption, parent);
   setObjectName(name);
   setGeometry(editRect);
@@ -72,11 +89,17 @@ void ComboBox::SetEditableWithoutCompleter() {
   // Qt builds a completer, with a model of its own, for a line edit that has
   // none when it becomes the box's editor; with a placeholder lent for that
   // moment none is built only to be removed.
-  auto* edit = new QLineEdit(this);
+  auto* edit = new Edit(this);
   edit->setPalette(palette());  // as QComboBox::setEditable does
   edit->setCompleter(PlaceholderCompleter());
   setLineEdit(edit);
   setCompleter(nullptr);
+}
+
+QRect ComboBox::TextArea() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -87,6 +110,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   settingStyle_ = true;
   setStyle(DropDownListStyle());
   settingStyle_ = false;
+  // Connected before any handler of the window, so the entry is heard
+  // before what its change brings.
+  connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::AnnounceEntry);
+}
+
+void ComboBox::AnnounceEntry() {
+  // Qt reports only that the value changed, as a new name and a new
+  // selection of the box, which Orca does not read for a combo box. The
+  // entry is told as text put into the box, which it reads. An editable box
+  // has its own edit field, and an open list reads its entries itself.
+  if (!QAccessible::isActive() || isEditable() || !hasFocus()) return;
+  QAccessibleTextInsertEvent event(this, 0, currentText());
+  QAccessible::updateAccessibility(&event);
 }
 
 void ComboBox::changeEvent(QEvent* event) {
