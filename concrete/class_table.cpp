@@ -1,6 +1,7 @@
 #include "concrete/class_table.h"
 
-#include "numtext/numtext.h"
+#include "concrete/page_fields.h"
+#include "numtext/text_format.h"
 
 namespace concrete {
 namespace {
@@ -31,8 +32,6 @@ const char* const kGrades[ConcreteClassTable::kGradeCount] = {
     "Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6",
 };
 
-constexpr int kDecimalDigits = 15;
-
 }  // namespace
 
 const std::array<ConcreteClassRow, ConcreteClassTable::kClassCount>& ConcreteClassTable::Rows() {
@@ -54,18 +53,18 @@ ConcreteTexts ConcreteClassTable::Lookup(int classIndex, int gradeIndex, char se
   ConcreteTexts texts;
   if (classIndex < 0 || classIndex >= kClassCount) return texts;
   const ConcreteClassRow& row = kRows[static_cast<std::size_t>(classIndex)];
-  const auto decimal = [separator](double v) {
-    return numtext::GeneralText(v, kDecimalDigits, separator);
+  const auto text = [separator](double value, PageField field) {
+    return numtext::FormatText(value, kPageFields[field].format, separator);
   };
-  texts.fck = numtext::IntText(row.fck);
-  texts.fctk005 = decimal(row.fctk005);
-  texts.fctk095 = decimal(row.fctk095);
-  texts.fcgCube = numtext::IntText(row.fcgCube);
-  texts.fcm = numtext::IntText(row.fcm);
-  texts.fctm = decimal(row.fctm);
+  texts.fck = text(row.fck, kFck);
+  texts.fctk005 = text(row.fctk005, kFctk005);
+  texts.fctk095 = text(row.fctk095, kFctk095);
+  texts.fcgCube = text(row.fcgCube, kFcgCube);
+  texts.fcm = text(row.fcm, kFcm);
+  texts.fctm = text(row.fctm, kFctm);
   if (gradeIndex >= 0 && gradeIndex < kGradeCount) {
     const auto& cell = row.ecm[static_cast<std::size_t>(gradeIndex)];
-    texts.ecm = cell ? numtext::IntText(*cell) : "-";
+    texts.ecm = cell ? text(*cell, kEcm) : "-";
   }
   return texts;
 }

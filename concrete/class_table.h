@@ -51,8 +51,9 @@ class ConcreteClassTable {
   // "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6".
   static std::vector<std::string> GradeEntries();
 
-  // The texts for a class and grade. Whole cells are written by IntText,
-  // decimal ones by GeneralText with 15 digits, an empty Ecm cell is "-".
+  // The texts for a class and grade, each in the format of its page field
+  // (page_fields.h): whole cells by IntText, decimal ones by GeneralText with
+  // 15 digits; an empty Ecm cell is "-".
   // A class index outside 0..14 gives seven empty texts; a grade index
   // outside 0..4 leaves only the Ecm text empty.
   //   Lookup(0, 2, ',') -> {"8", "0,85", "1,55", "10", "16", "1,2", "24"}

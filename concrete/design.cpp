@@ -1,6 +1,8 @@
 #include "concrete/design.h"
 
+#include "concrete/page_fields.h"
 #include "numtext/numtext.h"
+#include "numtext/text_format.h"
 
 namespace concrete {
 
@@ -25,9 +27,10 @@ DesignResult<DesignTexts> Design(std::string_view fckText, std::string_view fctk
                                  bool reinforced, int classIndex, char separator) {
   const auto v = DesignValuesOf(fckText, fctkText, reinforced, classIndex, separator);
   if (!v) return v.failed();
-  return DesignTexts{numtext::GeneralText(v->yc, 3, separator),
-                     numtext::FixedText(v->fcd, 7, 2, separator),
-                     numtext::FixedText(v->fctd, 7, 2, separator)};
+  const auto text = [separator](float value, PageField field) {
+    return numtext::FormatText(value, kPageFields[field].format, separator);
+  };
+  return DesignTexts{text(v->yc, kYc), text(v->fcd, kFcd), text(v->fctd, kFctd)};
 }
 
 }  // namespace concrete

@@ -68,8 +68,9 @@ inline constexpr int kFirstHighStrengthClass = 10;
 DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
                                           bool reinforced, int classIndex, char separator);
 
-// The texts of DesignValuesOf: yc by GeneralText with 3 digits, fcd and fctd
-// by FixedText with 7 digits and 2 decimals.
+// The texts of DesignValuesOf in the formats of the page's fields
+// (page_fields.h): yc by GeneralText with 3 digits, fcd and fctd by
+// FixedText with 7 digits and 2 decimals.
 //   Design("55", "2,9", true, 10, ',')  -> {"1,52", "36,30", "1,91"}
 //   Design("8", "0.85", false, 0, '.')  -> {"1.8", "4.44", "0.47"}
 //   Design("x", "1", true, 0, '.')      -> failed() == DesignInput::Fck

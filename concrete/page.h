@@ -8,13 +8,12 @@
 
 #include "concrete/class_table.h"
 #include "concrete/design.h"
+#include "concrete/page_fields.h"
 
 namespace concrete {
 
-// The page's ten texts, in the order the page writes them: fck, fctk,0.05,
-// fctk,0.95, fcG,cube, fcm, fctm, Ecm, then yc, fcd, fctd.
-inline constexpr std::size_t kCharacteristicCount = 7;
-inline constexpr std::size_t kPageFieldCount = kCharacteristicCount + 3;
+// The page's ten texts, in the order the page writes them (PageField): fck,
+// fctk,0.05, fctk,0.95, fcG,cube, fcm, fctm, Ecm, then yc, fcd, fctd.
 using PageFields = std::array<std::string, kPageFieldCount>;
 
 // The counts follow the two structs: a text added to either must be placed

@@ -3,17 +3,33 @@
 // 64-bit number, shifts, comparison, addition and subtraction. Plain
 // 32 x 32 -> 64-bit products, so nothing needs a 128-bit type. Internal to
 // numtext.
+//
+// Every operation checks its precondition in every build: a result that
+// does not fit, a negative shift or a subtraction below zero is a fault in
+// the caller's sizing, and ends the program rather than give a wrong digit.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace numtext::detail {
 
+// Ends the program when a precondition of WideUnsigned is broken.
+inline void RequireFits(bool holds, const char* what) {
+  if (!holds) {
+    std::fprintf(stderr, "numtext: internal arithmetic out of range (%s)\n", what);
+    std::abort();
+  }
+}
+
 template <std::size_t Limbs>
 class WideUnsigned {
+  static_assert(Limbs >= 2, "a WideUnsigned holds at least a 64-bit value");
+
  public:
   static constexpr int kBits = static_cast<int>(Limbs) * 32;
 
@@ -46,18 +62,25 @@ class WideUnsigned {
     std::array<std::uint32_t, Limbs> out{};
     for (std::size_t j = 0; j < 2; ++j) {
       std::uint64_t carry = 0;
-      for (std::size_t i = 0; i + j < Limbs; ++i) {
-        const std::uint64_t t =
-            static_cast<std::uint64_t>(limb_[i]) * parts[j] + out[i + j] + carry;
+      for (std::size_t i = 0; i < Limbs; ++i) {
+        std::uint64_t t = static_cast<std::uint64_t>(limb_[i]) * parts[j] + carry;
+        if (i + j >= Limbs) {
+          // A partial product above the top limb: it must be nothing.
+          RequireFits(t == 0, "product");
+          continue;
+        }
+        t += out[i + j];
         out[i + j] = static_cast<std::uint32_t>(t);
         carry = t >> 32;
       }
+      RequireFits(carry == 0, "product");
     }
     limb_ = out;
   }
 
-  // this x 2^bits; the result must fit.
+  // this x 2^bits (bits >= 0); the result must fit.
   void ShiftLeft(int bits) {
+    RequireFits(bits >= 0 && (IsZero() || BitLength() + bits <= kBits), "shift");
     const auto limbs = static_cast<std::size_t>(bits / 32);
     const int rest = bits % 32;
     for (std::size_t i = Limbs; i-- > 0;) {
@@ -73,6 +96,7 @@ class WideUnsigned {
   // The 64 bits from `low` upwards (low >= 0); the value must have no bit
   // at low + 64 or above.
   std::uint64_t BitsFrom(int low) const {
+    RequireFits(low >= 0 && BitLength() <= low + 64, "bits");
     const auto first = static_cast<std::size_t>(low / 32);
     const int shift = low % 32;
     const std::uint64_t low64 = LimbAt(first) | (LimbAt(first + 1) << 32);
@@ -82,6 +106,7 @@ class WideUnsigned {
 
   // Whether any bit below `low` is set.
   bool AnyBitBelow(int low) const {
+    RequireFits(low >= 0, "bits");
     const auto whole = static_cast<std::size_t>(low / 32);
     for (std::size_t i = 0; i < whole && i < Limbs; ++i) {
       if (limb_[i] != 0) return true;
@@ -105,6 +130,7 @@ class WideUnsigned {
       limb_[i] = static_cast<std::uint32_t>(t);
       carry = t >> 32;
     }
+    RequireFits(carry == 0, "sum");
   }
 
   // this - other; other must not exceed this.
@@ -115,6 +141,7 @@ class WideUnsigned {
       limb_[i] = static_cast<std::uint32_t>(t);
       borrow = (t >> 32) & 1U;
     }
+    RequireFits(borrow == 0, "difference");
   }
 
  private:

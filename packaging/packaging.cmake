@@ -106,6 +106,13 @@ if(BUILD_TESTING AND UNIX AND NOT APPLE)
                    "-D ICON_SIZES=${LORIT_ICON_SIZES}"
                    -P ${_lorit_pkg_dir}/check-install.cmake)
 
+  # The font licence built into the program and debian/copyright's copy of it
+  # are one text, with no character lost to a conversion.
+  add_test(NAME packaging.font_licence_copies
+           COMMAND ${CMAKE_COMMAND} -D LICENCE=${_lorit_top_dir}/resources/fonts/LICENSE-OFL.txt
+                   -D COPYRIGHT=${_lorit_top_dir}/debian/copyright
+                   -P ${_lorit_pkg_dir}/check-licence-copies.cmake)
+
   # The Debian package's version is the project's version (a native package).
   add_test(NAME packaging.debian_version
            COMMAND ${CMAKE_COMMAND} -D CHANGELOG=${_lorit_top_dir}/debian/changelog

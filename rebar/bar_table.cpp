@@ -1,6 +1,7 @@
 #include "rebar/bar_table.h"
 
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace rebar {
 namespace {
@@ -21,8 +22,18 @@ const std::array<BarRow, BarTable::kRowCount> kRows{{
 const std::array<BarRow, BarTable::kRowCount>& BarTable::Rows() { return kRows; }
 
 const BarRow& BarTable::Row(int diameterIndex) {
-  assert(diameterIndex >= 0 && diameterIndex < kRowCount);
+  // Checked in every build: indices may come from outside the window.
+  if (diameterIndex < 0 || diameterIndex >= kRowCount) {
+    throw std::out_of_range("no bar diameter with index " + std::to_string(diameterIndex));
+  }
   return kRows[static_cast<std::size_t>(diameterIndex)];
+}
+
+std::optional<int> BarTable::IndexOf(std::string_view diameter) {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (diameter == kRows[i].diameter) return static_cast<int>(i);
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> BarTable::DiameterTexts() {

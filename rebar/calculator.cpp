@@ -1,18 +1,14 @@
 #include "rebar/calculator.h"
 
 #include "numtext/numtext.h"
+#include "numtext/text_format.h"
+#include "rebar/page_fields.h"
 
 namespace rebar {
 namespace {
 
-constexpr int kShownDigits = 7;
-constexpr int kShownDecimals = 3;
 // The double-precision constant, as in the formula.
 constexpr double kMillimetresToMetres = 0.001;
-
-std::string Shown(float value, char separator) {
-  return numtext::FixedText(value, kShownDigits, kShownDecimals, separator);
-}
 
 // The value of a field and its text afterwards: "0" replaces what cannot be
 // read.
@@ -36,10 +32,20 @@ GroupValues GroupOf(const BarRow& bar, float count, float length) {
           numtext::SingleOfProduct(bar.massPerMetre, count, length, kMillimetresToMetres)};
 }
 
+void Totals::Add(const GroupValues& group) {
+  area = numtext::SingleOfSum(area, group.area);
+  mass = numtext::SingleOfSum(mass, group.mass);
+}
+
+std::string ResultText(float value, char separator) {
+  static_assert(kColumns[kAreaColumn].format == kColumns[kMassColumn].format,
+                "areas and masses are written alike");
+  return numtext::FormatText(value, kColumns[kAreaColumn].format, separator);
+}
+
 Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, char separator) {
   Recalculation result;
-  float totalArea = 0.0f;
-  float totalMass = 0.0f;
+  Totals totals;
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const GroupInput& in = groups[i];
     GroupTexts& out = result.groups[i];
@@ -47,13 +53,12 @@ Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, cha
     const float count = ReadField(in.count, out.count, separator);
     const float length = ReadField(in.length, out.length, separator);
     const GroupValues v = GroupOf(bar, count, length);
-    totalArea = numtext::SingleOfSum(totalArea, v.area);
-    totalMass = numtext::SingleOfSum(totalMass, v.mass);
-    out.area = Shown(v.area, separator);
-    out.mass = Shown(v.mass, separator);
+    totals.Add(v);
+    out.area = ResultText(v.area, separator);
+    out.mass = ResultText(v.mass, separator);
   }
-  result.totalArea = Shown(totalArea, separator);
-  result.totalMass = Shown(totalMass, separator);
+  result.totalArea = ResultText(totals.area, separator);
+  result.totalMass = ResultText(totals.mass, separator);
   return result;
 }
 

@@ -59,10 +59,27 @@ struct GroupValues {
 //   GroupOf(Row(12), 1, 1000) -> {4.909f, 3.84f}
 GroupValues GroupOf(const BarRow& bar, float count, float length);
 
+// The totals of groups taken in order, formed as the page forms them: each
+// sum stored in single precision, so any sequence of groups gives the same
+// totals wherever it is summed.
+//   after t.Add(a), t.Add(b): t.area == SingleOfSum(SingleOfSum(0, a.area), b.area)
+struct Totals {
+  float area = 0.0f;
+  float mass = 0.0f;
+
+  void Add(const GroupValues& group);
+};
+
+// The text of an area or a mass, of a group or a total, as the page shows it:
+// the result format of the page's columns (FixedText, 7 digits, 3 decimals).
+//   ResultText(3.84f, ',') -> "3,840";  ResultText(1e7f, '.') -> "1E7"
+std::string ResultText(float value, char separator);
+
 // The whole recalculation, groups in order 1 to 5: each count and length is
 // read (an unreadable one becomes "0" and counts as 0), each group's area and
-// mass and the two single-precision totals are shown by FixedText with 7
-// digits and 3 decimals. Diameter indices must be 0..22.
+// mass and the two single-precision totals are shown in the result format
+// of the page's columns (page_fields.h: FixedText with 7 digits and 3
+// decimals). A diameter index outside 0..22 is refused: std::out_of_range.
 //   one bar of 25 mm, 1000 mm long, the rest zero ->
 //     group 1 {"1", "1000", "4.909", "3.840"}, totals "4.909", "3.840"
 Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, char separator);

@@ -53,7 +53,7 @@ for purpose in "${purposes[@]}"; do
       wanted+=("${package[@]}")
       # The Build-Depends of debian/control, without version constraints.
       wanted+=($(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;/^[A-Z]/d;p}' debian/control |
-        tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
+        tr ',' '\n' | sed 's/(.*)//; s/<.*>//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
       ;;
     *)
       echo "install-deps.sh: unknown purpose '$purpose' (run, test or package)" >&2

@@ -193,3 +193,48 @@ TEST(RecalculateTotals, FiniteResultsOverflowingTheTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarTableTest, IndexOutsideTheTableIsRefused) {
+  EXPECT_THROW(rebar::BarTable::Row(-1), std::out_of_range);
+  EXPECT_THROW(rebar::BarTable::Row(rebar::BarTable::kRowCount), std::out_of_range);
+  EXPECT_EQ(rebar::BarTable::Row(rebar::BarTable::kRowCount - 1).diameter, std::string("80"));
+  std::array<rebar::GroupInput, rebar::kGroupCount> groups{};
+  for (auto& g : groups) g = {0, "1", "1000"};
+  groups[4].diameterIndex = 23;
+  EXPECT_THROW(rebar::Recalculate(groups, '.'), std::out_of_range);
+}
+
+struct IndexCase {
+  const char* name;
+  const char* diameter;
+  std::optional<int> index;
+};
+
+void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
+
+class DiameterIndexTest : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(DiameterIndexTest, FindsListedDiametersOnly) {
+  EXPECT_EQ(rebar::BarTable::IndexOf(GetParam().diameter), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DiameterIndexTest,
+    testing::Values(IndexCase{"First", "3", 0}, IndexCase{"TwentyFive", "25", 12},
+                    IndexCase{"Last", "80", 22}, IndexCase{"NotListed", "26", std::nullopt},
+                    IndexCase{"LeadingZero", "025", std::nullopt},
+                    IndexCase{"Space", " 25", std::nullopt}, IndexCase{"Empty", "", std::nullopt},
+                    IndexCase{"Unit", "25mm", std::nullopt}),
+    testing::PrintToStringParamName());
+
+// ResultText is the page's text of a result: 3 decimals, at most 7 digits.
+TEST(ResultTextTest, ThreeDecimalsSevenDigits) {
+  EXPECT_EQ(rebar::ResultText(0.0f, ','), "0,000");
+  EXPECT_EQ(rebar::ResultText(3.84f, '.'), "3.840");
+  EXPECT_EQ(rebar::ResultText(12345.678f, '.'), "12345.680");
+  EXPECT_EQ(rebar::ResultText(1e7f, '.'), "1E7");
+}
+
+}  // namespace

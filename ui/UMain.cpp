@@ -4,10 +4,8 @@
 
 #include <QEvent>
 #include <QInputMethodEvent>
-#include <stdexcept>
 
-#include "concrete/class_table.h"
-#include "concrete/design.h"
+#include "concrete/page.h"
 #include "rebar/calculator.h"
 #include "ui/accessibility.h"
 #include "ui/app_info.h"
@@ -91,31 +89,25 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFMain::ShowBeton() {
-  const concrete::ConcreteTexts t = concrete::ConcreteClassTable::Lookup(
-      cbBeton->currentIndex(), cbPlastic->currentIndex(), separator_);
-  lefck->setText(Text(t.fck));
-  lefctk005->setText(Text(t.fctk005));
-  lefctk095->setText(Text(t.fctk095));
-  lefcgcube->setText(Text(t.fcgCube));
-  lefcm->setText(Text(t.fcm));
-  lefctm->setText(Text(t.fctm));
-  leEcm->setText(Text(t.ecm));
-  CalcYc();
+  // The characteristics and the design values computed from their texts, as
+  // the page shows them (the command line computes them the same way).
+  const concrete::ConcretePageTexts page = concrete::ConcretePage(
+      cbBeton->currentIndex(), cbPlastic->currentIndex(), cbArm->isChecked(), separator_);
+  const concrete::PageFields texts = page.Fields();
+  const std::array<QLineEdit*, concrete::kPageFieldCount> fields = ConcreteFields();
+  for (std::size_t i = 0; i < concrete::kCharacteristicCount; ++i) {
+    fields[i]->setText(Text(texts[i]));
+  }
+  CalcYc(texts);
 }
 
-void TFMain::CalcYc() {
-  const std::string fck = lefck->text().toStdString();
-  const std::string fctk = lefctk005->text().toStdString();
-  const bool reinforced = cbArm->isChecked();
-  const int classIndex = reinforced ? cbBeton->currentIndex() : -1;
-  const auto design = concrete::Design(fck, fctk, reinforced, classIndex, separator_);
-  if (!design) {
-    const std::string& bad = design.failed() == concrete::DesignInput::Fck ? fck : fctk;
-    throw std::runtime_error("'" + bad + "' не является допустимым числом");
+void TFMain::CalcYc(const concrete::PageFields& texts) {
+  // Every class in the list has readable fck and fctk,0.05 texts; were the
+  // design values to fail, their three fields would be left empty.
+  const std::array<QLineEdit*, concrete::kPageFieldCount> fields = ConcreteFields();
+  for (std::size_t i = concrete::kCharacteristicCount; i < concrete::kPageFieldCount; ++i) {
+    fields[i]->setText(Text(texts[i]));
   }
-  leYc->setText(Text(design->yc));
-  lefcd->setText(Text(design->fcd));
-  lefctd->setText(Text(design->fctd));
 }
 
 std::array<QLineEdit*, concrete::kPageFieldCount> TFMain::ConcreteFields() const {

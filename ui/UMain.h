@@ -125,10 +125,13 @@ class TFMain : public QWidget {
   // Handler of a click (or Enter, Space, press action) on Label10: opens the site.
   void Label10Click();
 
-  // Fills the seven characteristics from the class table, then CalcYc.
+  // Fills the seven characteristics of the selected class and grade, then
+  // CalcYc with the design values computed from their texts.
   void ShowBeton();
-  // Fills the safety factor and design strengths from the shown fck and fctk,0.05.
-  void CalcYc();
+  // Fills the safety factor and design strengths: the last three of the
+  // page's texts, which the core computed from the fck and fctk,0.05 texts
+  // just shown.
+  void CalcYc(const concrete::PageFields& texts);
   // Recalculates every row and the totals from the shown diameters, counts
   // and lengths, resetting an unreadable count or length to "0".
   void CalcArm();

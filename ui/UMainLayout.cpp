@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "concrete/class_table.h"
+#include "concrete/page_fields.h"
 #include "rebar/bar_table.h"
+#include "rebar/page_fields.h"
 #include "ui/UMain.h"
 
 namespace ui {
@@ -73,14 +75,16 @@ void TFMain::BuildCalculatorPage() {
   // A lowered outer and a raised inner bevel: an etched frame.
   Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Label3 = MakeLabel(Panel1, QStringLiteral("Label3"), QStringLiteral("Диаметр"), {16, 16, 46, 13});
-  Label4 = MakeLabel(Panel1, QStringLiteral("Label4"), QStringLiteral("Кол-во"), {72, 16, 34, 13});
-  Label5 =
-      MakeLabel(Panel1, QStringLiteral("Label5"), QStringLiteral("Длина, мм"), {128, 16, 55, 13});
-  Label6 = MakeLabel(Panel1, QStringLiteral("Label6"), QStringLiteral("Площадь, см2"),
-                     {224, 16, 73, 13});
-  Label7 =
-      MakeLabel(Panel1, QStringLiteral("Label7"), QStringLiteral("Масса, кг"), {304, 16, 50, 13});
+  // The column captions above the rows: name, left edge, given width.
+  const auto caption = [this](const char* name, rebar::Column column, int x, int width) {
+    return MakeLabel(Panel1, QString::fromLatin1(name), FromUtf8(rebar::kColumns[column].caption),
+                     {x, 16, width, 13});
+  };
+  Label3 = caption("Label3", rebar::kDiameterColumn, 16, 46);
+  Label4 = caption("Label4", rebar::kCountColumn, 72, 34);
+  Label5 = caption("Label5", rebar::kLengthColumn, 128, 55);
+  Label6 = caption("Label6", rebar::kAreaColumn, 224, 73);
+  Label7 = caption("Label7", rebar::kMassColumn, 304, 50);
 
   const QStringList diameters = ToStringList(rebar::BarTable::DiameterTexts());
   QStringList counts;
@@ -119,15 +123,15 @@ void TFMain::BuildConcretePage() {
   GroupBox3 = new QGroupBox(QStringLiteral(" Бетон "), TabSheet2);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   GroupBox3->setGeometry(8, 10, 401, 73);
-  Label1 = MakeLabel(GroupBox3, QStringLiteral("Label1"), QStringLiteral("Класс бетона"),
+  Label1 = MakeLabel(GroupBox3, QStringLiteral("Label1"), FromUtf8(concrete::kClassCaption),
                      {16, 24, 69, 13});
-  Label2 = MakeLabel(GroupBox3, QStringLiteral("Label2"),
-                     QStringLiteral("Марка по удобоукладываемости"), {96, 24, 166, 13});
+  Label2 = MakeLabel(GroupBox3, QStringLiteral("Label2"), FromUtf8(concrete::kGradeCaption),
+                     {96, 24, 166, 13});
   cbBeton = MakeList(GroupBox3, QStringLiteral("cbBeton"), {16, 40, 73, 21},
                      ToStringList(concrete::ConcreteClassTable::ClassLabels()), 20, 0);
   cbPlastic = MakeList(GroupBox3, QStringLiteral("cbPlastic"), {96, 40, 169, 21},
                        ToStringList(concrete::ConcreteClassTable::GradeEntries()), 8, 2);
-  cbArm = new QCheckBox(QStringLiteral("железобетон"), GroupBox3);
+  cbArm = new QCheckBox(FromUtf8(concrete::kReinforcedCaption), GroupBox3);
   cbArm->setObjectName(QStringLiteral("cbArm"));
   cbArm->setGeometry(272, 40, 97, 17);
   cbArm->setChecked(true);
@@ -135,26 +139,23 @@ void TFMain::BuildConcretePage() {
   GroupBox1 = new QGroupBox(QStringLiteral(" Характеристики "), TabSheet2);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 90, 401, 129);
-  const auto edit = [this](const char* name, int x, int y, const char* caption, int labelWidth,
-                           const char* hint) {
-    return new LabeledEdit(GroupBox1, QString::fromUtf8(name), {x, y, 49, 21},
-                           QString::fromUtf8(caption), labelWidth, QString::fromUtf8(hint));
+  // Each field's edit, 49x21 at x, y, with its caption label of the given
+  // width; caption, hint and names come from the page's description.
+  const auto edit = [this](const char* name, concrete::PageField field, int x, int y,
+                           int labelWidth) {
+    return new LabeledEdit(GroupBox1, QString::fromLatin1(name), {x, y, 49, 21},
+                           concrete::kPageFields[field], labelWidth);
   };
-  lefck = edit("lefck", 16, 24, " fck, МПа", 47, "нормативное сопротивление бетона осевому сжатию");
-  lefctk005 = edit("lefctk005", 16, 48, " fctk,0.05, МПа", 74,
-                   "5% квантиль статического распределения прочности бетона на осевое растяжение");
-  lefctk095 = edit("lefctk095", 16, 72, " fctk,0.95, МПа", 74,
-                   "95% квантиль статического распределения прочности бетона на осевое растяжение");
-  lefcgcube = edit("lefcgcube", 152, 24, " fcG,cube, МПа", 76, "гарантированная прочность бетона");
-  lefcm = edit("lefcm", 152, 48, " fcm, МПа", 49,
-               "прочность бетона на осевое сжатие, установленная для проектирования конструкций");
-  lefctm =
-      edit("lefctm", 152, 72, " fctm, МПа", 52,
-           "прочность бетона на осевое растяжение, установленная для проектирования конструкций");
-  leYc = edit("leYc", 288, 24, " Yc", 16, "коэффициент безопасности по бетону");
-  lefcd = edit("lefcd", 288, 48, " fcd, МПа", 47, "расчетное сопротивление бетона сжатию");
-  lefctd = edit("lefctd", 288, 72, " fctd, МПа", 50, "расчетное сопротивление бетона растяжению");
-  leEcm = edit("leEcm", 16, 96, " Ecm, ГПа", 50, "модуль упругости бетона");
+  lefck = edit("lefck", concrete::kFck, 16, 24, 47);
+  lefctk005 = edit("lefctk005", concrete::kFctk005, 16, 48, 74);
+  lefctk095 = edit("lefctk095", concrete::kFctk095, 16, 72, 74);
+  lefcgcube = edit("lefcgcube", concrete::kFcgCube, 152, 24, 76);
+  lefcm = edit("lefcm", concrete::kFcm, 152, 48, 49);
+  lefctm = edit("lefctm", concrete::kFctm, 152, 72, 52);
+  leYc = edit("leYc", concrete::kYc, 288, 24, 16);
+  lefcd = edit("lefcd", concrete::kFcd, 288, 48, 47);
+  lefctd = edit("lefctd", concrete::kFctd, 288, 72, 50);
+  leEcm = edit("leEcm", concrete::kEcm, 16, 96, 50);
 }
 
 void TFMain::BuildAboutPage() {
@@ -213,19 +214,23 @@ void TFMain::SetFocusOrder() {
 }
 
 void TFMain::SetAccessibleNames() {
-  const QString columns[5] = {Label3->text(), Label4->text(), Label5->text(), Label6->text(),
-                              Label7->text()};
+  const auto column = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].caption); };
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const QString group = QStringLiteral(", группа %1").arg(i + 1);
     const CalculatorRow& row = rows_[i];
-    QWidget* const fields[5] = {row.diameter, row.count, row.length, row.area, row.mass};
-    for (int c = 0; c < 5; ++c) fields[c]->setAccessibleName(columns[c] + group);
-    row.count->lineEdit()->setAccessibleName(columns[1] + group);
+    const std::pair<QWidget*, rebar::Column> fields[] = {
+        {row.diameter, rebar::kDiameterColumn},
+        {row.count, rebar::kCountColumn},
+        {row.count->lineEdit(), rebar::kCountColumn},
+        {row.length, rebar::kLengthColumn},
+        {row.area, rebar::kAreaColumn},
+        {row.mass, rebar::kMassColumn}};
+    for (const auto& [field, c] : fields) field->setAccessibleName(column(c) + group);
   }
-  eAs->setAccessibleName(columns[3] + QStringLiteral(", всего"));
-  eM->setAccessibleName(columns[4] + QStringLiteral(", всего"));
-  cbBeton->setAccessibleName(Label1->text());
-  cbPlastic->setAccessibleName(Label2->text());
+  eAs->setAccessibleName(column(rebar::kAreaColumn) + QStringLiteral(", всего"));
+  eM->setAccessibleName(column(rebar::kMassColumn) + QStringLiteral(", всего"));
+  cbBeton->setAccessibleName(FromUtf8(concrete::kClassCaption));
+  cbPlastic->setAccessibleName(FromUtf8(concrete::kGradeCaption));
   cbArm->setAccessibleName(QStringLiteral("Железобетон"));
   cbArm->setAccessibleDescription(
       QStringLiteral("Армированный бетон: от него зависит коэффициент безопасности"));

@@ -70,13 +70,15 @@ void Edit::focusInEvent(QFocusEvent* event) {
 }
 
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
-                         const QString& caption, int labelWidth, const QString& hint)
+                         const numtext::ShownField& field, int labelWidth)
     : Edit(parent) {
+  const QString caption = FromUtf8(field.caption);
+  const QString hint = FromUtf8(field.hint);
   auto* label = new QLabel(caption, parent);
   setObjectName(name);
   setGeometry(editRect);
   setToolTip(hint);
-  setAccessibleName(caption.trimmed());
+  setAccessibleName(QString::fromStdString(field.Name()));
   setAccessibleDescription(hint);
   label->setObjectName(name + QStringLiteral("Label"));
   label->setBuddy(this);

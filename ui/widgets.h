@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "numtext/shown_field.h"
+
 namespace ui {
 
 // A one-line edit field. Entered by Tab, Shift+Tab or a shortcut it selects
@@ -33,16 +35,23 @@ class Edit : public QLineEdit {
   bool selectedByFocus_ = false;
 };
 
-// An edit with its caption label 3 pixels to its right, vertically centred.
-// The label is the edit's buddy: the caption is also the edit's accessible
-// name. A label grows past its given width only when the font in use needs it.
+// An edit with its caption label 3 pixels to its right, vertically centred,
+// for one field of a page: the field's caption on the label, its hint as the
+// tooltip and accessible description, its name (symbol and unit) as the
+// accessible name. The label is the edit's buddy. A label grows past its
+// given width only when the font in use needs it.
 class LabeledEdit : public Edit {
   Q_OBJECT
 
  public:
-  LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect, const QString& caption,
-              int labelWidth, const QString& hint);
+  LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
+              const numtext::ShownField& field, int labelWidth);
 };
+
+// A text of a page's description as a QString.
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A combo box whose accessible name is its own rather than its current
 // entry, so a screen reader says which list it is on every desktop. Its list

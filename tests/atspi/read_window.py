@@ -34,7 +34,7 @@ LABELLED_EDITS = [
      "конструкций", "16"),
     ("fctm, МПа", "прочность бетона на осевое растяжение, установленная для проектирования "
      "конструкций", "1.2"),
-    ("Yc", "коэффициент безопасности по бетону", "1.5"),
+    ("γc", "коэффициент безопасности по бетону", "1.5"),
     ("fcd, МПа", "расчетное сопротивление бетона сжатию", "5.33"),
     ("fctd, МПа", "расчетное сопротивление бетона растяжению", "0.57"),
     ("Ecm, ГПа", "модуль упругости бетона", "24"),
@@ -284,7 +284,7 @@ def check_concrete_page(c, w):
     c.equal("focus order of the concrete page from fck", seen, expected)
 
     at.keys(*["Down"] * 10)  # C55/67
-    for name, expected in (("fck, МПа", "55"), ("Yc", "1.52"), ("fcd, МПа", "36.30"),
+    for name, expected in (("fck, МПа", "55"), ("γc", "1.52"), ("fcd, МПа", "36.30"),
                            ("fctd, МПа", "1.91"), ("Ecm, ГПа", "42")):
         c.equal(f"{name!r} for reinforced C55/67",
                 at.wait_for(lambda: w.field_text(name), c.number(expected)), c.number(expected))
@@ -296,7 +296,7 @@ def check_concrete_page(c, w):
     arm = w.one("Железобетон", "check box")
     c.true("'Железобетон' unticked by Space",
            at.wait_for(lambda: "checked" in at.states(arm), False) is False)
-    for name, expected in (("Yc", "1.8"), ("fcd, МПа", "30.56"), ("fctd, МПа", "1.61"),
+    for name, expected in (("γc", "1.8"), ("fcd, МПа", "30.56"), ("fctd, МПа", "1.61"),
                            ("fck, МПа", "55")):
         c.equal(f"{name!r} for plain C55/67",
                 at.wait_for(lambda: w.field_text(name), c.number(expected)), c.number(expected))

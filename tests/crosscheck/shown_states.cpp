@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "concrete/class_table.h"
-#include "concrete/design.h"
-#include "numtext/numtext.h"
+#include "concrete/page.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
 
@@ -17,9 +15,6 @@ constexpr int kMaxCount = 100;
 constexpr int kMaxLength = 20000;
 constexpr int kLengthStep = 5;
 constexpr char kGridSeparator = ',';
-// Bar results as the calculator shows them.
-constexpr int kShownDigits = 7;
-constexpr int kShownDecimals = 3;
 
 std::array<std::uint32_t, 256> MakeCrcTable() {
   std::array<std::uint32_t, 256> table{};
@@ -47,13 +42,18 @@ void ConcreteLines(const LineSink& sink) {
     for (int g = 0; g < kGradeCount; ++g) {
       for (const bool reinforced : {false, true}) {
         for (const char sep : {'.', ','}) {
-          const auto t = concrete::ConcreteClassTable::Lookup(c, g, sep);
-          const auto d = concrete::Design(t.fck, t.fctk005, reinforced, c, sep);
+          const auto page = concrete::ConcretePage(c, g, reinforced, sep);
           std::string line = std::to_string(c) + ' ' + std::to_string(g) + ' ' +
-                             (reinforced ? '1' : '0') + ' ' + sep + ' ' + t.fck + '|' + t.fctk005 +
-                             '|' + t.fctk095 + '|' + t.fcgCube + '|' + t.fcm + '|' + t.fctm + '|' +
-                             t.ecm + '|';
-          line += d ? d->yc + '|' + d->fcd + '|' + d->fctd : std::string("FAIL");
+                             (reinforced ? '1' : '0') + ' ' + sep + ' ';
+          const concrete::PageFields fields = page.Fields();
+          for (std::size_t i = 0; i < concrete::kCharacteristicCount; ++i) line += fields[i] + '|';
+          if (page.design) {
+            for (std::size_t i = concrete::kCharacteristicCount; i < fields.size(); ++i) {
+              line += (i > concrete::kCharacteristicCount ? "|" : "") + fields[i];
+            }
+          } else {
+            line += "FAIL";
+          }
           line += '\n';
           sink(line);
         }
@@ -64,9 +64,7 @@ void ConcreteLines(const LineSink& sink) {
 
 namespace {
 
-std::string Shown(float value) {
-  return numtext::FixedText(value, kShownDigits, kShownDecimals, kGridSeparator);
-}
+std::string Shown(float value) { return rebar::ResultText(value, kGridSeparator); }
 
 // The line of one state from its head ("<diameter index> <count> "), the
 // area text and the values.

@@ -179,7 +179,7 @@ void LayoutTest::accessibility_data() {
   row("cbArm", "Железобетон", QAccessible::CheckBox);
   row("lefck", "fck, МПа", QAccessible::EditableText);
   row("lefctk005", "fctk,0.05, МПа", QAccessible::EditableText);
-  row("leYc", "Yc", QAccessible::EditableText);
+  row("leYc", "γc", QAccessible::EditableText);
   row("leEcm", "Ecm, ГПа", QAccessible::EditableText);
   row("Image1", "Эмблема программы", QAccessible::Graphic);
   row("FMain", "Лорит 1.0", QAccessible::Window);

@@ -1,0 +1,35 @@
+// What a page shows in one field, as data: its symbol, the caption beside or
+// above it, its unit, its hint and how its value becomes text. The pages'
+// descriptions (concrete/page.h, rebar/page.h) are tables of these; the
+// window takes its captions, accessible names and hints from them, and the
+// command line and exports their headings and units.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numtext/text_format.h"
+
+namespace numtext {
+
+struct ShownField {
+  std::string_view symbol;   // the engineering symbol, UTF-8: "fck", "γc", "As"
+  std::string_view caption;  // the window's caption for it, exactly as shown
+  std::string_view unit;     // "МПа", "см2"; empty for a pure number
+  std::string_view hint;     // the window's hint (tooltip); empty where it has none
+  TextFormat format;         // how its value becomes its text
+
+  // The field's name for a screen reader or a heading: the symbol, then a
+  // comma and the unit when it has one.
+  //   {"fck", " fck, МПа", "МПа", ...}.Name() -> "fck, МПа";  γc -> "γc"
+  std::string Name() const {
+    std::string name(symbol);
+    if (!unit.empty()) {
+      name += ", ";
+      name += unit;
+    }
+    return name;
+  }
+};
+
+}  // namespace numtext

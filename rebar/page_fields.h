@@ -1,0 +1,39 @@
+// What the calculator page shows for each bar group, column by column: the
+// diameter, count and length the user gives and the area and mass it shows,
+// each with its symbol, caption, unit and text format. The window's column
+// captions and accessible names, the recalculation's texts and the command
+// line's headings all come from here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "numtext/shown_field.h"
+
+namespace rebar {
+
+// The columns in page order, left to right.
+enum Column : std::size_t {
+  kDiameterColumn,
+  kCountColumn,
+  kLengthColumn,
+  kAreaColumn,
+  kMassColumn
+};
+
+inline constexpr std::size_t kColumnCount = kMassColumn + 1;
+
+// Areas and masses, of a group and in total: 3 decimals, at most 7 digits.
+inline constexpr numtext::TextFormat kResultFormat = numtext::TextFormat::Fixed(7, 3);
+
+// The calculator has no hints. The diameter is the list's entry, the count
+// and length the texts as typed.
+inline constexpr std::array<numtext::ShownField, kColumnCount> kColumns{{
+    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry()},
+    {"n", "Кол-во", "", "", numtext::TextFormat::Entry()},
+    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry()},
+    {"As", "Площадь, см2", "см2", "", kResultFormat},
+    {"M", "Масса, кг", "кг", "", kResultFormat},
+}};
+
+}  // namespace rebar
