@@ -229,6 +229,9 @@ void TFMain::SetAccessibleNames() {
   }
   eAs->setAccessibleName(column(rebar::kAreaColumn) + QStringLiteral(", всего"));
   eM->setAccessibleName(column(rebar::kMassColumn) + QStringLiteral(", всего"));
+  // The boxes' titles carry spaces that keep them off the frame's line; a
+  // screen reader needs only the words.
+  for (QGroupBox* box : {GroupBox3, GroupBox1}) box->setAccessibleName(box->title().trimmed());
   cbBeton->setAccessibleName(FromUtf8(concrete::kClassCaption));
   cbPlastic->setAccessibleName(FromUtf8(concrete::kGradeCaption));
   cbArm->setAccessibleName(QStringLiteral("Железобетон"));

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "rebar/page_fields.h"
 #include "ui/UMain.h"
 #include "ui/accessible_edit.h"
 #include "ui/accessible_list.h"
@@ -108,6 +109,7 @@ const AccessibleKind kKinds[] = {
     {&Panel::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Pane); }},
     {&TFMain::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Window); }},
     {&SvgPicture::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Graphic); }},
+    {&Announcer::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Notification); }},
 };
 
 // Qt asks with the class name of the object and then of each base class.
@@ -119,6 +121,36 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 }
 
 }  // namespace
+
+bool DescribeResults(const CalculatorRow& row) {
+  const auto caption = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].caption); };
+  const QString results = QStringLiteral("%1: %2; %3: %4")
+                              .arg(caption(rebar::kAreaColumn), row.area->text(),
+                                   caption(rebar::kMassColumn), row.mass->text());
+  if (row.diameter->accessibleDescription() == results) return false;
+  QWidget* const inputs[] = {row.diameter, row.count, row.count->lineEdit(), row.length};
+  for (QWidget* input : inputs) {
+    if (input) input->setAccessibleDescription(results);
+  }
+  return true;
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Announcer"));
+  setGeometry(0, 0, 0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void Announcer::Announce(const QString& text) {
+  if (!QAccessible::isActive() || !parentWidget() || !parentWidget()->isVisible()) return;
+  setAccessibleName(text);
+  // Orca reads a notification when it is shown, so it is shown anew for
+  // every text.
+  hide();
+  show();
+}
 
 void InstallAccessibility() {
   static const bool installed = [] {
