@@ -39,8 +39,9 @@ def results(area, mass):
 class Stop:
     """Keys pressed one after another, then what must be heard: `heard` as
     parts of the speech, `begins` at the start of an utterance (a name read
-    with no stray space before it), `once` as whole numbers said exactly
-    once (a value cut short or read twice fails), `absent` in no utterance.
+    with no stray space before it), `once` as values said whole and once
+    (a number also read cut short, or any value read twice, fails),
+    `absent` in no utterance.
     A stop without keys hears what was said since the stop before it."""
     name: str
     keys: list
@@ -126,9 +127,16 @@ class Ear:
                 return
 
 
-def spoken_once_pattern(value):
-    """A whole number: not part of a longer number on either side."""
-    return re.compile(r"(?<![\w.,])" + re.escape(value) + r"(?![\w]|[.,]\d)")
+def readings_of(value, text):
+    """Every reading of `value` in `text`. For a number, every number said
+    that is `value` or `value` without its last character, so that a value
+    read whole once gives [value], and one read twice, or also cut short,
+    more readings; for a list entry, each time it is said."""
+    if not value[0].isdigit():
+        return [value] * text.count(value)
+    cut = value[:-1].rstrip(".,")
+    numbers = [n.rstrip(".,") for n in re.findall(r"(?<![\w.,])\d[\d.,]*", text)]
+    return [n for n in numbers if n in (value, cut) and n]
 
 
 class Listener:
@@ -151,26 +159,28 @@ class Listener:
         text = " ".join(lines)
         return all(h in text for h in heard) and \
             all(any(line.startswith(b) for line in lines) for b in stop.begins) and \
-            all(spoken_once_pattern(n).search(text) for n in numbers)
+            all(n in readings_of(n, text) for n in numbers)
 
     def run(self, stop):
         heard, numbers = self.expected(stop)
         if stop.keys:
-            self.ear.quiet(0.5, 4.0)
+            self.ear.quiet(0.5, 3.0)
             late = self.ear.new_lines()
             if late:
                 print(f"      (said before {stop.name!r}: {late})")
         for key in stop.keys:
             at.xdotool("key", key)
             time.sleep(0.15)
+        # Orca speaks well within a second; a stop that is never complete
+        # gives up after a few.
         lines = []
-        deadline = time.monotonic() + 10.0
+        deadline = time.monotonic() + 6.0
         while time.monotonic() < deadline:
             lines += self.ear.new_lines()
             if self.complete(stop, heard, numbers, lines):
                 break
             time.sleep(0.1)
-        self.ear.quiet(0.8, 6.0)
+        self.ear.quiet(0.8, 4.0)
         lines += self.ear.new_lines()
         self.check(stop, heard, numbers, lines)
 
@@ -180,9 +190,9 @@ class Listener:
         faults += [f"no utterance begins {b!r}" for b in stop.begins
                    if not any(line.startswith(b) for line in lines)]
         for n in numbers:
-            count = len(spoken_once_pattern(n).findall(text))
-            if count != 1:
-                faults.append(f"{n!r} heard {count} times")
+            readings = readings_of(n, text)
+            if readings != [n]:
+                faults.append(f"{n!r} heard as {readings}")
         faults += [f"heard {a!r}" for a in stop.absent if any(a in line for line in lines)]
         if faults:
             self.failed += 1

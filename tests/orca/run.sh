@@ -73,7 +73,7 @@ inside_session() {
 
   start_program "$program" "$lang"
 
-  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 240 \
+  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
     "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
     --utterances "$utterances" --separator "$(separator_for "$lang")" </dev/null
   local status=$?
@@ -119,7 +119,7 @@ start_xvfb "$work"
 
 mkdir -m 700 "$work/runtime"
 DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime" \
-  timeout -k 5 280 dbus-run-session -- bash "$here/run.sh" --inside-session \
+  timeout -k 5 300 dbus-run-session -- bash "$here/run.sh" --inside-session \
   "$program" "$lang" "$python" "$work" </dev/null
 status=$?
 ((status == 124 || status == 137)) && status=1
