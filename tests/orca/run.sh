@@ -66,9 +66,12 @@ inside_session() {
   export SPEECHD_ADDRESS=unix_socket:$work/speech.sock
   wait_until 10 test -S "$work/speech.sock" || skip "speech-dispatcher did not start"
 
-  # Orca under the user's language, with settings of its own.
-  LANG=$lang LC_ALL= LANGUAGE= orca --replace --user-prefs "$work/orca" \
-    --debug-file "$work/orca-debug.txt" </dev/null >"$work/orca.out" 2>&1 &
+  # Orca under the user's language, with settings of its own; its debug log
+  # (what it receives and why it speaks) only when the logs are kept.
+  local debug=()
+  [[ -z ${LORIT_KEEP_ORCA_LOGS:-} ]] || debug=(--debug-file "$work/orca-debug.txt")
+  LANG=$lang LC_ALL= LANGUAGE= orca --replace --user-prefs "$work/orca" "${debug[@]}" \
+    </dev/null >"$work/orca.out" 2>&1 &
   reader=$!
 
   start_program "$program" "$lang"
