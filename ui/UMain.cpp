@@ -9,6 +9,7 @@
 #include "rebar/calculator.h"
 #include "ui/accessibility.h"
 #include "ui/app_info.h"
+#include "ui/page_export.h"
 #include "ui/platform.h"
 
 namespace ui {
@@ -46,6 +47,7 @@ TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
   SetAccessibleNames();
   announcer_ = new Announcer(this);
   BindEvents();
+  new PageExport(*this, separator_, desktop_);
   FormCreate();
 }
 

@@ -67,7 +67,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
 void TFMain::BuildCalculatorPage() {
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Арматурный калькулятор"));
+  PageControl1->addTab(TabSheet1, FromUtf8(rebar::kPageTitle));
 
   Panel1 = new Panel(TabSheet1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -118,7 +118,7 @@ void TFMain::BuildCalculatorPage() {
 void TFMain::BuildConcretePage() {
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Характеристики бетона"));
+  PageControl1->addTab(TabSheet2, FromUtf8(concrete::kPageTitle));
 
   GroupBox3 = new QGroupBox(QStringLiteral(" Бетон "), TabSheet2);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
