@@ -11,7 +11,7 @@ namespace ui {
 // - the text reports one run of text attributes from its start to its end
 //   (Qt reports an empty run at every offset, and Orca then reads each value
 //   without its last character);
-// - the selection that entering an ui::Edit by keyboard makes is not reported
+// - the selection that entering a ui::Edit by keyboard makes is not reported
 //   (Orca would read the value once for the selection and once more for the
 //   focus, and "unselected" when the field is left);
 // - an edit with an accessible name of its own is not labelled by its caption
