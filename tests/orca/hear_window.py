@@ -75,10 +75,11 @@ STOPS = [
     Stop("on to the last group", ["Tab"] * 22, heard=["Масса, кг, группа 5"]),
     Stop("Tab to the total area", ["Tab"], heard=["Площадь, см2, всего"], once=["1.512"]),
     Stop("Tab to the total mass", ["Tab"], heard=["Масса, кг, всего"], once=["1.104"]),
-    # The page's name, then its box, named without the spaces of its title.
+    # The page's name, then its box, named without the spaces of its title
+    # " Характеристики ".
     Stop("Ctrl+Tab to the concrete page", ["ctrl+Tab"],
-         begins=[PAGES[1], "Характеристики ", CONCRETE_FIELDS[0][0]],
-         once=[CONCRETE_FIELDS[0][1]], absent=["  "]),
+         begins=[PAGES[1], CONCRETE_FIELDS[0][0]], once=[CONCRETE_FIELDS[0][1]],
+         absent=[" Характеристики", "Характеристики  "]),
 ] + [
     Stop(f"Tab to {name}", ["Tab"], begins=[name], once=[value],
          absent=["Yc"] if name == "γc" else [])
