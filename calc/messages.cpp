@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/version.h"
+#include "console/output.h"
 #include "concrete/class_table.h"
 #include "rebar/bar_table.h"
 
@@ -51,8 +52,9 @@ std::string Joined(const std::vector<std::string>& items, std::string_view betwe
   return out;
 }
 
-// The reason for a failure of the system, in the user's language.
-std::string Reason(int error, const Voice& voice) {
+// Why a file could not be opened or read, in the user's language (write
+// failures have console::WriteFailureReason).
+std::string ReadFailureReason(int error, const Voice& voice) {
   if (voice.russian) {
     switch (error) {
       case ENOENT:
@@ -63,18 +65,10 @@ std::string Reason(int error, const Voice& voice) {
         return "это каталог";
       case ENOTDIR:
         return "часть пути не является каталогом";
-      case ENOSPC:
-        return "на устройстве не осталось места";
-      case EDQUOT:
-        return "превышена дисковая квота";
-      case EFBIG:
-        return "файл слишком велик";
       case EIO:
         return "ошибка ввода-вывода";
       case EBADF:
         return "поток закрыт";
-      case EPIPE:
-        return "канал закрыт";
       default:
         break;
     }
@@ -376,19 +370,19 @@ std::string MoreBadLinesMessage(std::size_t count, const Voice& voice) {
 
 std::string OpenFailedMessage(std::string_view file, int error, const Voice& voice) {
   return std::string(kProgram) + Pick(voice, "cannot open ", "не удалось открыть ") +
-         Quoted(file, voice) + ": " + Reason(error, voice) + "\n";
+         Quoted(file, voice) + ": " + ReadFailureReason(error, voice) + "\n";
 }
 
 std::string ReadFailedMessage(std::string_view file, int error, const Voice& voice) {
   const std::string name = file == "-" ? FileName(file, voice) : Quoted(file, voice);
   return std::string(kProgram) + Pick(voice, "cannot read ", "не удалось прочитать ") + name +
-         ": " + Reason(error, voice) + "\n";
+         ": " + ReadFailureReason(error, voice) + "\n";
 }
 
 std::string WriteFailedMessage(int error, const Voice& voice) {
   return std::string(kProgram) +
          Pick(voice, "cannot write the output: ", "не удалось записать результат: ") +
-         Reason(error, voice) + "\n";
+         console::WriteFailureReason(error, voice.russian) + "\n";
 }
 
 }  // namespace calc

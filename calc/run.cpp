@@ -37,8 +37,10 @@ class Program {
   Program(const Environment& environment, Streams& streams)
       : environment_(environment), streams_(streams) {
     voice_.russian = environment.russian;
-    voice_.guillemets =
-        console::ToCharset("«»", environment.codeset).find('?') == std::string::npos;
+    // « and » where the set has them (a byte each, or UTF-8 as it is);
+    // elsewhere '"', which reads better than a transliteration such as <<.
+    const std::string quotes = console::ToCharset("«»", environment.codeset);
+    voice_.guillemets = quotes == "«»" || quotes.size() == 2;
   }
 
   int Run(const std::vector<std::string_view>& arguments);

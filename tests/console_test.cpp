@@ -171,24 +171,35 @@ TEST_P(ToCharsetTest, ConvertsOrMarksWhatTheSetLacks) {
   EXPECT_EQ(console::ToCharset(GetParam().utf8, GetParam().codeset), GetParam().expected);
 }
 
-// KOI8-R codes of Л о р и т: EC CF D2 C9 D4; of « »: none (the set lacks
-// them); CP1251 codes of Л о р и т: CB EE F0 E8 F2, of « »: AB BB.
+// KOI8-R codes of Л о р и т: EC CF D2 C9 D4; « » and — it lacks, and the C
+// library writes them as << >> and --; CP1251 codes of Л о р и т: CB EE F0
+// E8 F2, of « »: AB BB.
 INSTANTIATE_TEST_SUITE_P(
     Sets, ToCharsetTest,
-    testing::Values(
-        CharsetCase{"Utf8Unchanged", "Лорит «1,5»", "UTF-8", "Лорит «1,5»"},
-        CharsetCase{"Koi8Cyrillic", "Лорит 1.0", "KOI8-R", "\xEC\xCF\xD2\xC9\xD4 1.0"},
-        CharsetCase{"Koi8LacksGuillemets", "«Лорит»", "KOI8-R", "?\xEC\xCF\xD2\xC9\xD4?"},
-        CharsetCase{"Cp1251HasGuillemets", "«Лорит»", "CP1251", "\xAB\xCB\xEE\xF0\xE8\xF2\xBB"},
-        CharsetCase{"AsciiMarksEachCharacter", "Лорит 1.0", "ANSI_X3.4-1968", "????? 1.0"},
-        CharsetCase{"InvalidUtf8IsMarked",
-                    "a\xFF"
-                    "b",
-                    "KOI8-R", "a?b"},
-        CharsetCase{"TruncatedSequenceAtEnd", "a\xD0", "KOI8-R", "a?"},
-        CharsetCase{"UnknownSetLeavesText", "Лорит", "NO-SUCH-SET", "Лорит"},
-        CharsetCase{"EmptyText", "", "KOI8-R", ""}),
+    testing::Values(CharsetCase{"Utf8Unchanged", "Лорит «1,5»", "UTF-8", "Лорит «1,5»"},
+                    CharsetCase{"Koi8Cyrillic", "Лорит 1.0", "KOI8-R", "\xEC\xCF\xD2\xC9\xD4 1.0"},
+                    CharsetCase{"Koi8TransliteratesGuillemets", "«Лорит» — 1", "KOI8-R",
+                                "<<\xEC\xCF\xD2\xC9\xD4>> -- 1"},
+                    CharsetCase{"Cp1251HasGuillemets", "«Лорит»", "CP1251",
+                                "\xAB\xCB\xEE\xF0\xE8\xF2\xBB"},
+                    CharsetCase{"InvalidUtf8IsMarked",
+                                "a\xFF"
+                                "b",
+                                "KOI8-R", "a?b"},
+                    CharsetCase{"TruncatedSequenceAtEnd", "a\xD0", "KOI8-R", "a?"},
+                    CharsetCase{"UnknownSetLeavesText", "Лорит", "NO-SUCH-SET", "Лорит"},
+                    CharsetCase{"EmptyText", "", "KOI8-R", ""}),
     testing::PrintToStringParamName());
+
+// Plain ASCII: every character is written as one the set has. How the C
+// library transliterates Cyrillic ('?' or Latin letters) depends on the
+// locale's tables, so only the shape is checked.
+TEST_F(ToCharsetTest, AsciiGetsAsciiLookAlikes) {
+  const std::string out = console::ToCharset("«Лорит» 1.0", "ANSI_X3.4-1968");
+  for (const char c : out) EXPECT_LT(static_cast<unsigned char>(c), 0x80u) << out;
+  EXPECT_EQ(out.substr(0, 2), "<<") << out;
+  EXPECT_EQ(out.substr(out.size() - 6), ">> 1.0") << out;
+}
 
 TEST_F(ToCharsetTest, LongTextIsConvertedWhole) {
   std::string text;
@@ -243,5 +254,15 @@ TEST(WriteAllTest, PipeWithoutReaderIsReportedWhenSigpipeIsIgnored) {
 }
 
 TEST(WriteAllTest, NoStreamIsReported) { EXPECT_EQ(console::WriteAll(nullptr, "x"), EBADF); }
+
+TEST(WriteFailureReasonTest, NamesTheReasonInEitherLanguage) {
+  EXPECT_EQ(console::WriteFailureReason(ENOSPC, false), "no space left on the device");
+  EXPECT_EQ(console::WriteFailureReason(ENOSPC, true), "на устройстве нет места");
+  EXPECT_EQ(console::WriteFailureReason(EBADF, false), "the output is closed");
+  EXPECT_EQ(console::WriteFailureReason(EBADF, true), "вывод закрыт");
+  // A code without a text of its own keeps its number.
+  EXPECT_EQ(console::WriteFailureReason(EXDEV, false), "write error " + std::to_string(EXDEV));
+  EXPECT_EQ(console::WriteFailureReason(EXDEV, true), "ошибка записи " + std::to_string(EXDEV));
+}
 
 }  // namespace

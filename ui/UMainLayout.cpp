@@ -54,9 +54,10 @@ QRect GrownLeft(const QRect& rect, int width) {
   return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
-                    const QString& text = {}) {
-  auto* edit = new QLineEdit(text, parent);
+// A plain edit field; lengths are NumberEdits.
+template <typename Field = Edit>
+Field* MakeEdit(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
+  auto* edit = new Field(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(rect);
   return edit;
@@ -102,8 +103,8 @@ void TFMain::BuildCalculatorPage() {
     row.count = count;
     row.count->setInsertPolicy(QComboBox::NoInsert);
     row.count->setEditText(QStringLiteral("0"));
-    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight},
-                          QStringLiteral("1000"));
+    row.length = MakeEdit<NumberEdit>(Panel1, QStringLiteral("eLen") + n,
+                                      {128, y, 65, kFieldHeight}, QStringLiteral("1000"));
     // A pasted count or length is read whole: Qt's default limit of 32767
     // characters would cut it into a different number.
     row.count->lineEdit()->setMaxLength(kNoLengthLimit);
@@ -195,7 +196,8 @@ void TFMain::BuildAboutPage() {
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->SetLinkText(maker_.websiteHost);
-  Label10->setGeometry(GrownLeft({274, 200, 135, 13}, Label10->sizeHint().width()));
+  const QRect linkPlace{274, 200, 135, Label10->FittedHeight(13)};
+  Label10->setGeometry(GrownLeft(linkPlace, Label10->sizeHint().width()));
   // Without a site there is nothing to open: no link for a screen reader.
   Label10->setVisible(!maker_.websiteHost.isEmpty());
 }
@@ -229,6 +231,9 @@ void TFMain::SetAccessibleNames() {
   }
   eAs->setAccessibleName(column(rebar::kAreaColumn) + QStringLiteral(", всего"));
   eM->setAccessibleName(column(rebar::kMassColumn) + QStringLiteral(", всего"));
+  // The boxes' titles carry spaces that keep them off the frame's line; a
+  // screen reader needs only the words.
+  for (QGroupBox* box : {GroupBox3, GroupBox1}) box->setAccessibleName(box->title().trimmed());
   cbBeton->setAccessibleName(FromUtf8(concrete::kClassCaption));
   cbPlastic->setAccessibleName(FromUtf8(concrete::kGradeCaption));
   cbArm->setAccessibleName(QStringLiteral("Железобетон"));

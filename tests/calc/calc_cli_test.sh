@@ -94,8 +94,8 @@ why=
 verdict bad_line_stops_output "$why"
 
 # A full disk and a closed standard output.
-for case in "en:cannot write the output: No space left on device" \
-  "ru:не удалось записать результат: на устройстве не осталось места"; do
+for case in "en:cannot write the output: no space left on the device" \
+  "ru:не удалось записать результат: на устройстве нет места"; do
   lang=${case%%:*} text=${case#*:}
   [[ $lang == en ]] && envs=("${en[@]}") || envs=("${ru[@]}")
   "${base[@]}" "${envs[@]}" "${program[@]}" concrete C25/30 >/dev/full 2>"$work/err" </dev/null
@@ -109,7 +109,7 @@ done
 status=$? out=/dev/null err=$work/err
 why=
 [[ $status == 1 ]] || why+=" exit status $status;"
-grep -q '^lorit-calc: cannot write the output' "$err" || why+=" no message;"
+grep -q '^lorit-calc: cannot write the output: the output is closed' "$err" || why+=" no message;"
 verdict closed_stdout "$why"
 
 # A reader that goes away: the program ends at once and says nothing.

@@ -285,14 +285,14 @@ TEST(WriteFailureTest, FullDiskIsReportedAndFails) {
   TestStreams streams(out, err, in, {});
   const std::vector<std::string_view> arguments{"concrete", "C25/30"};
   EXPECT_EQ(calc::Run(arguments, kEnglish, streams), kExitBadInput);
-  EXPECT_EQ(err.Text(), "lorit-calc: cannot write the output: No space left on device\n");
+  EXPECT_EQ(err.Text(), "lorit-calc: cannot write the output: no space left on the device\n");
   FullOutput help;
   calc::StringOutput helpErr;
   TestStreams helpStreams(help, helpErr, in, {});
   const std::vector<std::string_view> helpArguments{"--help"};
   EXPECT_EQ(calc::Run(helpArguments, kRussian, helpStreams), kExitBadInput);
   EXPECT_EQ(helpErr.Text(),
-            "lorit-calc: не удалось записать результат: на устройстве не осталось места\n");
+            "lorit-calc: не удалось записать результат: на устройстве нет места\n");
 }
 
 }  // namespace
