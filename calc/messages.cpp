@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "calc/version.h"
-#include "console/output.h"
 #include "concrete/class_table.h"
+#include "console/output.h"
 #include "rebar/bar_table.h"
 
 namespace calc {
