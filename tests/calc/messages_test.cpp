@@ -291,8 +291,7 @@ TEST(WriteFailureTest, FullDiskIsReportedAndFails) {
   TestStreams helpStreams(help, helpErr, in, {});
   const std::vector<std::string_view> helpArguments{"--help"};
   EXPECT_EQ(calc::Run(helpArguments, kRussian, helpStreams), kExitBadInput);
-  EXPECT_EQ(helpErr.Text(),
-            "lorit-calc: не удалось записать результат: на устройстве нет места\n");
+  EXPECT_EQ(helpErr.Text(), "lorit-calc: не удалось записать результат: на устройстве нет места\n");
 }
 
 }  // namespace
