@@ -27,9 +27,11 @@ run=(
 # speech-dispatcher (its sd_generic module writes what Orca says to a file),
 # and the menu entry and AppStream validators; poppler's tools to read the
 # saved reports back, and the X clipboard tool and LibreOffice Calc (without
-# its desktop front end) to paste the copied tables into a real spreadsheet.
+# its desktop front end) to paste the copied tables into a real spreadsheet;
+# the locale sources from which lorit-calc's test builds a KOI8-R locale of
+# its own (localedef).
 test=(
-  python3 libgtest-dev googletest libbenchmark-dev time
+  python3 libgtest-dev googletest libbenchmark-dev time locales
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool

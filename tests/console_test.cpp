@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/decimal_separator.h"
 #include "console/locale_environment.h"
 #include "console/output.h"
 
@@ -89,6 +90,56 @@ TEST(GoverningLocaleTest, LcAllThenOwnVariableThenLang) {
   EXPECT_EQ(console::NumericLocale(all), "C.UTF-8");
   const LocaleEnvironment lang{"", "", "", "", "", "be_BY.UTF-8"};
   EXPECT_EQ(console::NumericLocale(lang), "be_BY.UTF-8");
+}
+
+struct SeparatorCase {
+  const char* name;
+  const char* locale;
+  char separator;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalSeparatorOfTest : public testing::TestWithParam<SeparatorCase> {};
+
+// A few anchors from the locale data; tests/ui compares every name Qt knows.
+TEST_P(DecimalSeparatorOfTest, FromTheLocaleName) {
+  EXPECT_EQ(console::DecimalSeparatorOf(GetParam().locale), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DecimalSeparatorOfTest,
+    testing::Values(SeparatorCase{"Russian", "ru_RU.UTF-8", ','},
+                    SeparatorCase{"RussianKoi8", "ru_RU.KOI8-R", ','},
+                    SeparatorCase{"RussianLanguageOnly", "ru", ','},
+                    SeparatorCase{"RussianThreeLetterCode", "rus_RU", ','},
+                    SeparatorCase{"RussianBcp47", "ru-RU", ','},
+                    SeparatorCase{"Belarusian", "be_BY.UTF-8", ','},
+                    SeparatorCase{"UsEnglish", "en_US.UTF-8", '.'},
+                    SeparatorCase{"SouthAfricanEnglish", "en_ZA.UTF-8", ','},
+                    SeparatorCase{"German", "de_DE.UTF-8@euro", ','},
+                    SeparatorCase{"SwissGerman", "de_CH.UTF-8", '.'},
+                    SeparatorCase{"MexicanSpanish", "es_MX", '.'},
+                    SeparatorCase{"UzbekInLatin", "uz_UZ", ','},
+                    SeparatorCase{"UzbekInAfghanistanIsArabic", "uz_AF", '.'},
+                    SeparatorCase{"SerbianLatinModifier", "sr_RS@latin", ','},
+                    SeparatorCase{"ArabicMarkCountsAsFullStop", "ar_EG", '.'},
+                    SeparatorCase{"LegacyNorwegian", "no_NO", ','}, SeparatorCase{"C", "C", '.'},
+                    SeparatorCase{"CUtf8", "C.UTF-8", '.'}, SeparatorCase{"Posix", "POSIX", '.'},
+                    SeparatorCase{"Empty", "", '.'}, SeparatorCase{"GlibcAlias", "russian", '.'},
+                    SeparatorCase{"UnknownLanguage", "xx_RU", '.'},
+                    SeparatorCase{"NoLanguage", "_RU", '.'}),
+    testing::PrintToStringParamName());
+
+TEST(UserDecimalSeparatorTest, NumericLocaleDecides) {
+  // Fields in order: LANGUAGE, LC_ALL, LC_MESSAGES, LC_CTYPE, LC_NUMERIC, LANG.
+  EXPECT_EQ(console::UserDecimalSeparator({}), '.');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "", "ru_RU.UTF-8"}), ',');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "C", "", "", "", "ru_RU.UTF-8"}), '.');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "de_DE.UTF-8", "en_US.UTF-8"}), ',');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "en_US.UTF-8", "", "", "ru_RU.UTF-8", ""}), '.');
+  // The language of messages is not the one of numbers.
+  EXPECT_EQ(console::UserDecimalSeparator({"ru", "", "ru_RU.UTF-8", "", "", "en_US.UTF-8"}), '.');
 }
 
 struct CharsetCase {
