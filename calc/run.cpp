@@ -1,5 +1,6 @@
 #include "calc/run.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -14,22 +15,53 @@
 namespace calc {
 namespace {
 
+// The safety factor's letter, and how the window's caption spells it ("Yc").
+constexpr std::string_view kGamma = "γ";
+constexpr std::string_view kGammaInLatin = "Y";
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text with every γ written as Y.
+std::string GammaInLatin(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(kGamma); at != std::string_view::npos;
+       at = text.find(kGamma, start)) {
+    out.append(text.substr(start, at - start));
+    out.append(kGammaInLatin);
+    start = at + kGamma.size();
+  }
+  out.append(text.substr(start));
+  return out;
+}
+
 // Texts for people in the user's character set; others pass as UTF-8.
 class ConvertingOutput : public Output {
  public:
   ConvertingOutput(Output& target, std::string codeset)
-      : target_(target), codeset_(std::move(codeset)) {}
+      : target_(target),
+        codeset_(std::move(codeset)),
+        // The Russian 8-bit sets have no Greek; the C library writes γ there
+        // as '?' or, in some locales, as "g": "γc" would read "?c" or "gc".
+        // Where the set has no γ of its own (what comes out is plain ASCII),
+        // the symbol is written as the window captions it.
+        spellGamma_(IsAscii(console::ToCharset(kGamma, codeset_))) {}
 
  protected:
   // Every write is whole lines, so no character is split between two calls.
   int Deliver(std::string_view bytes) override {
-    target_.Write(console::ToCharset(bytes, codeset_));
+    target_.Write(console::ToCharset(spellGamma_ ? GammaInLatin(bytes) : bytes, codeset_));
     return target_.Error();
   }
 
  private:
   Output& target_;
   std::string codeset_;
+  bool spellGamma_;
 };
 
 class Program {
@@ -97,7 +129,8 @@ int Program::Run(const std::vector<std::string_view>& arguments) {
   format_ = request.format;
 
   // Texts for people go out in the user's character set, data as UTF-8.
-  const bool forPeople = request.help || request.version || request.format == Format::Text;
+  const bool forPeople = request.help || request.version || request.format == Format::Text ||
+                         request.format == Format::Report;
   std::optional<ConvertingOutput> converted;
   if (forPeople) converted.emplace(streams_.out(), environment_.codeset);
   Output& out = converted ? static_cast<Output&>(*converted) : streams_.out();
