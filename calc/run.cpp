@@ -1,6 +1,7 @@
 #include "calc/run.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,25 +16,33 @@
 namespace calc {
 namespace {
 
-// The safety factor's letter, and how the window's caption spells it ("Yc").
-constexpr std::string_view kGamma = "γ";
-constexpr std::string_view kGammaInLatin = "Y";
+// Characters of the calculation record that the Russian 8-bit sets or plain
+// ASCII may lack, and how the program writes them there. The C library
+// writes γ as '?' or "g" ("γc" would read "?c" or "gc"): the window's own
+// caption spells it "Yc". It writes the multiplication dot of the formulas
+// as '?' in ASCII and as '.' in ISO-8859-5, where "0.888 . 10" would read as
+// decimals: "x" is the plain-text times sign.
+struct Spelling {
+  std::string_view character;
+  std::string_view spelt;
+};
+constexpr std::array<Spelling, 2> kSpellings{{{"γ", "Y"}, {"·", "x"}}};
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The text with every γ written as Y.
-std::string GammaInLatin(std::string_view text) {
+// The text with every `spelling.character` replaced by its spelling.
+std::string Spelt(std::string_view text, const Spelling& spelling) {
   std::string out;
   out.reserve(text.size());
   std::size_t start = 0;
-  for (std::size_t at = text.find(kGamma); at != std::string_view::npos;
-       at = text.find(kGamma, start)) {
+  for (std::size_t at = text.find(spelling.character); at != std::string_view::npos;
+       at = text.find(spelling.character, start)) {
     out.append(text.substr(start, at - start));
-    out.append(kGammaInLatin);
-    start = at + kGamma.size();
+    out.append(spelling.spelt);
+    start = at + spelling.character.size();
   }
   out.append(text.substr(start));
   return out;
@@ -43,25 +52,31 @@ std::string GammaInLatin(std::string_view text) {
 class ConvertingOutput : public Output {
  public:
   ConvertingOutput(Output& target, std::string codeset)
-      : target_(target),
-        codeset_(std::move(codeset)),
-        // The Russian 8-bit sets have no Greek; the C library writes γ there
-        // as '?' or, in some locales, as "g": "γc" would read "?c" or "gc".
-        // Where the set has no γ of its own (what comes out is plain ASCII),
-        // the symbol is written as the window captions it.
-        spellGamma_(IsAscii(console::ToCharset(kGamma, codeset_))) {}
+      : target_(target), codeset_(std::move(codeset)) {
+    // A character the set has comes out as a byte of its own; one it lacks
+    // comes out as the C library's ASCII stand-in, and is spelt instead.
+    for (const Spelling& spelling : kSpellings) {
+      if (IsAscii(console::ToCharset(spelling.character, codeset_))) spellings_.push_back(spelling);
+    }
+  }
 
  protected:
   // Every write is whole lines, so no character is split between two calls.
   int Deliver(std::string_view bytes) override {
-    target_.Write(console::ToCharset(spellGamma_ ? GammaInLatin(bytes) : bytes, codeset_));
+    if (spellings_.empty()) {
+      target_.Write(console::ToCharset(bytes, codeset_));
+    } else {
+      std::string text(bytes);
+      for (const Spelling& spelling : spellings_) text = Spelt(text, spelling);
+      target_.Write(console::ToCharset(text, codeset_));
+    }
     return target_.Error();
   }
 
  private:
   Output& target_;
   std::string codeset_;
-  bool spellGamma_;
+  std::vector<Spelling> spellings_;
 };
 
 class Program {

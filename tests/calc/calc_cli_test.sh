@@ -88,6 +88,7 @@ check missing_file            1 err "cannot open '$work/none.csv': No such file"
 check directory_as_file       1 err "cannot read '/': Is a directory"                out "${en[@]}" -- bars --file /
 check report_russian          0 out '^\| fcd \| .* \| fck / γc \| 25 / 1,5 \| 16,67 \| МПа \| расчёт \|$' err "${ru[@]}" -- concrete C25/30 --format report
 check report_english          0 out '^\| As1 \| .* \| a1 · n1 \| 1\.131 · 10 \| 11\.310 \| см2 \| расчёт \|$' err "${en[@]}" -- bars 12:10:6000 --format=report
+check report_ascii            0 out '^\| M1 \| .* \| m1 x n1 x l1 x 0\.001 \| 0\.888 x 10 x 6000 x 0\.001 \| 53\.280 \|' err LANG=C -- bars 12:10:6000 --format report
 check report_bad_line         1 err "bad\.csv:3: column 3 'Кол-во': '1x' is not a number" out "${en[@]}" -- bars --file "$work/bad.csv" --format report
 check report_no_summary       2 err "option '--summary' does not go with --format report" out "${en[@]}" -- bars --file "$work/bad.csv" --summary --format report
 check report_no_summary_ru    2 err 'параметр «--summary» не сочетается с --format report' out "${ru[@]}" -- bars 12:1:1000 --format report --summary

@@ -279,12 +279,36 @@ TEST(ReportCharacterSetTest, Koi8UserGetsTheRecordInKoi8WithYcForGamma) {
                         0),
             0u);
   // KOI8-R has no Greek: γc is written as the window captions it, and the
-  // middle dot, which KOI8-R has, stays one byte.
+  // multiplication dot, which KOI8-R has, is its byte.
   EXPECT_NE(r.out.find("\n| Yc | "), std::string::npos);
   EXPECT_NE(r.out.find("| fck / Yc | 55 / 1,52 \\* | 36,30 |"), std::string::npos);
   EXPECT_NE(r.out.find("0,002 \x9E 55"), std::string::npos);
   EXPECT_EQ(r.out.find('?'), std::string::npos) << "a character lost on the way";
   EXPECT_EQ(r.out.find("\xCE\xB3"), std::string::npos) << "γ left in UTF-8";
+}
+
+TEST(ReportCharacterSetTest, AsciiUserGetsReadableFormulas) {
+  // The C locale's set, where nothing is set at all: the C library writes the
+  // Russian text in Latin letters, and would write the multiplication dot as
+  // '?' and γ as "g".
+  const calc::Environment ascii{false, "ANSI_X3.4-1968", '.'};
+  const Result bars = RunCalc({"bars", "12:10:6000", "--format", "report"}, ascii);
+  EXPECT_EQ(bars.status, kExitSuccess);
+  EXPECT_NE(bars.out.find("| m1 x n1 x l1 x 0.001 | 0.888 x 10 x 6000 x 0.001 | 53.280 |"),
+            std::string::npos)
+      << bars.out;
+  const Result concrete = RunCalc({"concrete", "C55/67", "--format", "report"}, ascii);
+  EXPECT_NE(concrete.out.find("| fck / Yc | 55 / 1.52 \\* | 36.30 |"), std::string::npos)
+      << concrete.out;
+  EXPECT_NE(concrete.out.find("| 1.5 / (1.1 - 0.002 x fck) | 1.5 / (1.1 - 0.002 x 55) | 1.52 |"),
+            std::string::npos)
+      << concrete.out;
+  for (const std::string& out : {bars.out, concrete.out}) {
+    EXPECT_EQ(out.find('?'), std::string::npos) << out;  // nothing lost
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    })) << out;
+  }
 }
 
 TEST(ReportCharacterSetTest, Utf8UserGetsTheRecordAsItIs) {
