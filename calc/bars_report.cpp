@@ -1,9 +1,12 @@
 #include "calc/bars_report.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "calc/formats.h"
 #include "rebar/page_fields.h"
+#include "report/record.h"
+#include "report/render.h"
 
 namespace calc {
 namespace {
@@ -110,12 +113,19 @@ void BarsReport::Begin() {
     case Format::Json:
       line_ += "{\"groups\": [";
       break;
+    case Format::Report:
+      break;
   }
   out_.Write(line_);
 }
 
 void BarsReport::Add(std::string_view mark, const Group& group, std::string_view count,
                      std::string_view length) {
+  if (format_ == Format::Report) {
+    groups_.push_back({group.diameterIndex, std::string(count), std::string(length)});
+    if (marks_) marksRead_.emplace_back(mark);
+    return;
+  }
   line_.clear();
   const std::string area = Result(group.values.area);
   const std::string mass = Result(group.values.mass);
@@ -155,12 +165,19 @@ void BarsReport::Add(std::string_view mark, const Group& group, std::string_view
       AppendJsonString(line_, mass);
       line_ += '}';
       break;
+    case Format::Report:
+      break;
   }
   first_ = false;
   out_.Write(line_);
 }
 
 void BarsReport::End(const rebar::Totals& totals) {
+  if (format_ == Format::Report) {
+    // The record forms its totals from the groups by the same functions.
+    WriteRecord();
+    return;
+  }
   line_.clear();
   const std::string area = Result(totals.area);
   const std::string mass = Result(totals.mass);
@@ -185,12 +202,32 @@ void BarsReport::End(const rebar::Totals& totals) {
       AppendJsonString(line_, mass);
       line_ += "}}\n";
       break;
+    case Format::Report:
+      break;
   }
   out_.Write(line_);
 }
 
+void BarsReport::WriteRecord() {
+  // The record and its text are as long as the schedule: the groups go once
+  // the record is made, the record once it is text, and the text goes out a
+  // line at a time, each line whole for the character set's conversion.
+  std::string text;
+  {
+    const std::vector<rebar::GroupInput> groups = std::move(groups_);
+    const std::vector<std::string> marks = std::move(marksRead_);
+    text = report::Markdown(report::BarsRecord(groups, separator_, marks));
+  }
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    out_.Write(std::string_view(text).substr(start, end - start));
+    start = end;
+  }
+}
+
 void WriteSummary(Format format, char separator, bool russian, const DiameterTotals& byDiameter,
                   const rebar::Totals& total, Output& out) {
+  if (format == Format::Report) throw std::invalid_argument("no summary as a report");
   const char shownSeparator = format == Format::Json ? '.' : separator;
   const Headings h = HeadingsFor(russian);
   const Widths w = WidthsFor(h);
@@ -214,6 +251,7 @@ void WriteSummary(Format format, char separator, bool russian, const DiameterTot
         AppendCsvRecord(text, std::array<std::string_view, 3>{first, area, mass}, delimiter);
         break;
       case Format::Json:
+      case Format::Report:
         break;
     }
   };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/bar_group.h"
 #include "calc/command_line.h"
@@ -15,9 +16,10 @@
 
 namespace calc {
 
-// The groups one after another, as they are read: nothing is held back, so
-// a schedule of any length streams through. Texts are the page's
-// (rebar::ResultText) with the separator; JSON always takes '.'.
+// The groups one after another, as they are read: in every format but
+// report nothing is held back, so a schedule of any length streams through.
+// Texts are the page's (rebar::ResultText) with the separator; JSON always
+// takes '.'.
 //   text: an aligned table with headings in the user's language, the total
 //     last, the mark column (when the input has one) at the right;
 //   tsv:  "mark diameter count length area mass" and one line per group,
@@ -25,7 +27,11 @@ namespace calc {
 //   csv:  the same fields, RFC 4180, ';' or ',' (CsvDelimiter);
 //   json: {"groups": [{"mark", "diameter", "count", "length", "area",
 //     "mass"}, ...], "total": {"area", "mass"}}, every value a string;
-//     counts and lengths with '.' for the separator.
+//     counts and lengths with '.' for the separator;
+//   report: the calculator's calculation record (report::BarsRecord) of all
+//     the groups in Markdown, as the window's printed report holds it, with
+//     the marks when the input has them. The record needs every group, so
+//     the groups are held until End writes it.
 class BarsReport {
  public:
   BarsReport(Format format, char separator, bool russian, bool marks, Output& out);
@@ -40,6 +46,8 @@ class BarsReport {
 
  private:
   std::string Result(float value) const;
+  // The held groups' record, written in whole lines.
+  void WriteRecord();
 
   Format format_;
   char separator_;
@@ -48,6 +56,9 @@ class BarsReport {
   Output& out_;
   bool first_ = true;
   std::string line_;
+  // The groups as read and their marks, for the record.
+  std::vector<rebar::GroupInput> groups_;
+  std::vector<std::string> marksRead_;
 };
 
 // Totals by diameter index; a diameter no group used has none.
@@ -56,7 +67,8 @@ using DiameterTotals = std::array<std::optional<rebar::Totals>, rebar::BarTable:
 // The steel summary: one line per diameter used, in the bar table's order,
 // with its area and mass summed over its groups in order (each sum stored in
 // single precision), then the total of all groups, formed in their order as
-// without --summary.
+// without --summary. There is no summary as a report (the command line
+// refuses one): std::invalid_argument for Format::Report.
 //   tsv: "diameter area mass", the lines, "total area mass"; csv the same;
 //   json: {"diameters": [{"diameter", "area", "mass"}, ...], "total": {"area", "mass"}}.
 void WriteSummary(Format format, char separator, bool russian, const DiameterTotals& byDiameter,

@@ -12,10 +12,9 @@ bool IsGroup(std::string_view text) {
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {
-  if (name == "text") return Format::Text;
-  if (name == "tsv") return Format::Tsv;
-  if (name == "csv") return Format::Csv;
-  if (name == "json") return Format::Json;
+  for (const FormatName& f : kFormatNames) {
+    if (f.name == name) return f.format;
+  }
   return std::nullopt;
 }
 
@@ -134,6 +133,10 @@ std::variant<Request, UsageError> ParseCommandLine(const std::vector<std::string
   if (command == "bars") {
     request.command = Command::Bars;
     if (usedPlain) return Usage(UsageProblem::OptionNotForCommand, "--plain");
+    // The record is of the groups themselves; a summary by diameter has none.
+    if (request.summary && request.format == Format::Report) {
+      return Usage(UsageProblem::SummaryInReport, "--summary");
+    }
     for (std::size_t i = 1; i < operands.size(); ++i) {
       if (!IsGroup(operands[i])) return Usage(UsageProblem::MalformedGroup, operands[i]);
       request.groups.emplace_back(operands[i]);

@@ -2,6 +2,7 @@
 // arguments cannot be understood.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,19 @@
 namespace calc {
 
 enum class Command { Concrete, Bars };
-enum class Format { Text, Tsv, Csv, Json };
+enum class Format { Text, Tsv, Csv, Json, Report };
+
+// The formats by the names --format takes, in the order help and messages
+// list them.
+struct FormatName {
+  std::string_view name;
+  Format format;
+};
+inline constexpr std::array<FormatName, 5> kFormatNames{{{"text", Format::Text},
+                                                         {"tsv", Format::Tsv},
+                                                         {"csv", Format::Csv},
+                                                         {"json", Format::Json},
+                                                         {"report", Format::Report}}};
 
 struct Request {
   bool help = false;
@@ -48,6 +61,7 @@ enum class UsageProblem {
   NoGroups,             // lorit-calc bars
   GroupsAndFile,        // lorit-calc bars 12:1:1000 --file s.csv
   FileTwice,            // --file a --file b
+  SummaryInReport,      // bars --summary --format report: the record holds every group
 };
 
 struct UsageError {
@@ -66,6 +80,8 @@ struct UsageError {
 //   {"concrete", "C25/30", "П2", "--plain"} -> Concrete, "C25/30", "П2", plain
 //   {"bars", "12:10:6000", "--format=json"} -> Bars, groups {"12:10:6000"}, Json
 //   {"bars", "12:10"} -> UsageError{MalformedGroup, "12:10"}
+//   {"bars", "12:1:1", "--summary", "--format=report"}
+//     -> UsageError{SummaryInReport, "--summary"}
 std::variant<Request, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The three parts of a group argument; only for groups that passed

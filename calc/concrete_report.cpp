@@ -8,6 +8,8 @@
 #include "concrete/class_table.h"
 #include "concrete/page.h"
 #include "concrete/page_fields.h"
+#include "report/record.h"
+#include "report/render.h"
 
 namespace calc {
 namespace {
@@ -114,6 +116,10 @@ void WriteConcrete(Format format, const ConcreteState& state, char separator, bo
       text += "\n]}\n";
       break;
     }
+    case Format::Report:
+      text = report::Markdown(
+          report::ConcreteRecord(state.classIndex, state.gradeIndex, state.reinforced, separator));
+      break;
   }
   out.Write(text);
 }

@@ -20,7 +20,9 @@ struct ConcreteState {
 //   tsv:  ten lines "symbol<TAB>text<TAB>unit";
 //   csv:  "symbol,text,unit" and the ten fields, RFC 4180 (CsvDelimiter);
 //   json: {"class", "grade", "reinforced", "values": [{"symbol", "text",
-//     "unit"}, ...]} with '.' for the separator.
+//     "unit"}, ...]} with '.' for the separator;
+//   report: the page's calculation record (report::ConcreteRecord) in
+//     Markdown, as the window's printed report holds it.
 // The state must name a class and a grade of the table.
 //   tsv, C25/30 "П1, П2" reinforced, ',' -> "fck\t25\tМПа\n" ... "fctd\t1,20\tМПа\n"
 void WriteConcrete(Format format, const ConcreteState& state, char separator, bool russian,

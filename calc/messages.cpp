@@ -99,6 +99,16 @@ std::string HeaderRule(const Voice& voice) {
                "optionally mark), separated by tabs, ';' or ','";
 }
 
+// The names --format takes: "text, tsv, csv, json or report".
+std::string FormatList(const Voice& voice) {
+  std::string list;
+  for (std::size_t i = 0; i < kFormatNames.size(); ++i) {
+    if (i > 0) list += i + 1 < kFormatNames.size() ? ", " : Pick(voice, " or ", " или ");
+    list += kFormatNames[i].name;
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string HelpText(const Voice& voice, char defaultSeparator) {
@@ -118,10 +128,13 @@ std::string HelpText(const Voice& voice, char defaultSeparator) {
            "bars ГРУППА...          каждая ГРУППА — ДИАМЕТР:КОЛ-ВО:ДЛИНА, например 12:10:6000\n"
            "                        (диаметр в мм, как в списке; длина в мм)\n"
            "  --file ФАЙЛ           группы из файла спецификации; - — стандартный ввод\n"
-           "  --summary             по строке на каждый диаметр, затем итог\n"
+           "  --summary             по строке на каждый диаметр, затем итог (не вместе\n"
+           "                        с --format report)\n"
            "\n"
            "Параметры:\n"
-           "  --format ФОРМАТ       text (по умолчанию), tsv, csv или json\n"
+           "  --format ФОРМАТ       text (по умолчанию), tsv, csv, json или report;\n"
+           "                        report — запись расчёта в Markdown, как в отчёте PDF\n"
+           "                        окна: формулы, подстановки, результаты, источники\n"
            "  --separator , | .     десятичный разделитель при чтении и записи\n"
            "                        (по умолчанию как в окне программы, здесь " +
            separator +
@@ -149,10 +162,13 @@ std::string HelpText(const Voice& voice, char defaultSeparator) {
          "bars GROUP...           each GROUP is DIAMETER:COUNT:LENGTH, such as 12:10:6000\n"
          "                        (diameter in mm as the list shows it, length in mm)\n"
          "  --file PATH           read the groups from a schedule file; - is standard input\n"
-         "  --summary             one line per diameter used, then the total\n"
+         "  --summary             one line per diameter used, then the total (not with\n"
+         "                        --format report)\n"
          "\n"
          "Options:\n"
-         "  --format FORMAT       text (default), tsv, csv or json\n"
+         "  --format FORMAT       text (default), tsv, csv, json or report; report is\n"
+         "                        the calculation record in Markdown, as in the window's\n"
+         "                        PDF report: formulas, substitutions, results, sources\n"
          "  --separator , | .     decimal separator for reading and writing\n"
          "                        (default: the window's, here " +
          separator +
@@ -182,8 +198,8 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
                               : "option " + subject + " needs a value";
       break;
     case UsageProblem::UnknownFormat:
-      problem = voice.russian ? "неизвестный формат " + subject + " (text, tsv, csv или json)"
-                              : "unknown format " + subject + " (text, tsv, csv or json)";
+      problem = Pick(voice, "unknown format ", "неизвестный формат ") + subject + " (" +
+                FormatList(voice) + ")";
       break;
     case UsageProblem::UnknownSeparator:
       problem = voice.russian ? "десятичный разделитель — " + Quoted(",", voice) + " или " +
@@ -231,6 +247,14 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
     case UsageProblem::FileTwice:
       problem = voice.russian ? "параметр " + subject + " указан дважды"
                               : "option " + subject + " is given twice";
+      break;
+    case UsageProblem::SummaryInReport:
+      problem = voice.russian ? "параметр " + subject +
+                                    " не сочетается с --format report: отчёт содержит каждую "
+                                    "группу и итог"
+                              : "option " + subject +
+                                    " does not go with --format report: the report holds every "
+                                    "group and the total";
       break;
   }
   return std::string(kProgram) + problem + "\n" +

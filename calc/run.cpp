@@ -1,5 +1,7 @@
 #include "calc/run.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,22 +16,67 @@
 namespace calc {
 namespace {
 
+// Characters of the calculation record that the Russian 8-bit sets or plain
+// ASCII may lack, and how the program writes them there. The C library
+// writes γ as '?' or "g" ("γc" would read "?c" or "gc"): the window's own
+// caption spells it "Yc". It writes the multiplication dot of the formulas
+// as '?' in ASCII and as '.' in ISO-8859-5, where "0.888 . 10" would read as
+// decimals: "x" is the plain-text times sign.
+struct Spelling {
+  std::string_view character;
+  std::string_view spelt;
+};
+constexpr std::array<Spelling, 2> kSpellings{{{"γ", "Y"}, {"·", "x"}}};
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text with every `spelling.character` replaced by its spelling.
+std::string Spelt(std::string_view text, const Spelling& spelling) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(spelling.character); at != std::string_view::npos;
+       at = text.find(spelling.character, start)) {
+    out.append(text.substr(start, at - start));
+    out.append(spelling.spelt);
+    start = at + spelling.character.size();
+  }
+  out.append(text.substr(start));
+  return out;
+}
+
 // Texts for people in the user's character set; others pass as UTF-8.
 class ConvertingOutput : public Output {
  public:
   ConvertingOutput(Output& target, std::string codeset)
-      : target_(target), codeset_(std::move(codeset)) {}
+      : target_(target), codeset_(std::move(codeset)) {
+    // A character the set has comes out as a byte of its own; one it lacks
+    // comes out as the C library's ASCII stand-in, and is spelt instead.
+    for (const Spelling& spelling : kSpellings) {
+      if (IsAscii(console::ToCharset(spelling.character, codeset_))) spellings_.push_back(spelling);
+    }
+  }
 
  protected:
   // Every write is whole lines, so no character is split between two calls.
   int Deliver(std::string_view bytes) override {
-    target_.Write(console::ToCharset(bytes, codeset_));
+    if (spellings_.empty()) {
+      target_.Write(console::ToCharset(bytes, codeset_));
+    } else {
+      std::string text(bytes);
+      for (const Spelling& spelling : spellings_) text = Spelt(text, spelling);
+      target_.Write(console::ToCharset(text, codeset_));
+    }
     return target_.Error();
   }
 
  private:
   Output& target_;
   std::string codeset_;
+  std::vector<Spelling> spellings_;
 };
 
 class Program {
@@ -97,7 +144,8 @@ int Program::Run(const std::vector<std::string_view>& arguments) {
   format_ = request.format;
 
   // Texts for people go out in the user's character set, data as UTF-8.
-  const bool forPeople = request.help || request.version || request.format == Format::Text;
+  const bool forPeople = request.help || request.version || request.format == Format::Text ||
+                         request.format == Format::Report;
   std::optional<ConvertingOutput> converted;
   if (forPeople) converted.emplace(streams_.out(), environment_.codeset);
   Output& out = converted ? static_cast<Output&>(*converted) : streams_.out();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built lorit-calc the way a user or a script would and checks its
 # exit status and both streams: help and version, wrong arguments, bad input
-# in English and Russian and in a KOI8-R locale, a full disk, a closed
+# in English and Russian and in a KOI8-R locale, the calculation record, a full disk, a closed
 # standard output, a reader that goes away (`| head`), and that nothing ever
 # waits for input it was not asked to read.
 #
@@ -86,6 +86,12 @@ check bad_line_named          1 err "bad\.csv:3: column 3 'Кол-во': '1x' is
 check bad_line_russian        1 err 'bad\.csv:3: столбец 3 «Кол-во»: «1x» — не число'   - "${ru[@]}" -- bars --file "$work/bad.csv" --format tsv
 check missing_file            1 err "cannot open '$work/none.csv': No such file"     out "${en[@]}" -- bars --file "$work/none.csv"
 check directory_as_file       1 err "cannot read '/': Is a directory"                out "${en[@]}" -- bars --file /
+check report_russian          0 out '^\| fcd \| .* \| fck / γc \| 25 / 1,5 \| 16,67 \| МПа \| расчёт \|$' err "${ru[@]}" -- concrete C25/30 --format report
+check report_english          0 out '^\| As1 \| .* \| a1 · n1 \| 1\.131 · 10 \| 11\.310 \| см2 \| расчёт \|$' err "${en[@]}" -- bars 12:10:6000 --format=report
+check report_ascii            0 out '^\| M1 \| .* \| m1 x n1 x l1 x 0\.001 \| 0\.888 x 10 x 6000 x 0\.001 \| 53\.280 \|' err LANG=C -- bars 12:10:6000 --format report
+check report_bad_line         1 err "bad\.csv:3: column 3 'Кол-во': '1x' is not a number" out "${en[@]}" -- bars --file "$work/bad.csv" --format report
+check report_no_summary       2 err "option '--summary' does not go with --format report" out "${en[@]}" -- bars --file "$work/bad.csv" --summary --format report
+check report_no_summary_ru    2 err 'параметр «--summary» не сочетается с --format report' out "${ru[@]}" -- bars 12:1:1000 --format report --summary
 # Nothing after the bad line, and no total: the bad count never becomes 0.
 run "${en[@]}" -- bars --file "$work/bad.csv" --format tsv
 why=
@@ -148,6 +154,14 @@ else
   why=
   grep -q $'^fck\t25\tМПа$' "$out" || why+=" tsv not in UTF-8;"
   verdict koi8r_tsv_stays_utf8 "$why"
+  # The record in KOI8-R, γc written as the window captions it (the set has
+  # no Greek), the minus sign as '-'.
+  run "${koi8[@]}" -- concrete C55/67 --format report
+  why=
+  grep -q "^$(printf '| Yc | коэффициент безопасности по бетону | 1,5 / (1,1 - 0,002 · fck) |' |
+    iconv -f UTF-8 -t KOI8-R)" "$out" || why+=" γc row not in KOI8-R;"
+  grep -q '?' "$out" && why+=" a character became '?';"
+  verdict koi8r_report "$why"
 fi
 
 ((failures == 0))

@@ -3,15 +3,16 @@
 model of tests/crosscheck/reference.py:
 
 - every concrete page state (15 classes x 5 grades x reinforced or plain x
-  both separators) in tsv, csv and json;
+  both separators) in tsv, csv, json and report;
 - seeded random bar schedules of 1 to 40 groups under both separators, read
-  from a file, from standard input and as arguments, in tsv, csv and json,
-  some with --summary;
+  from a file, from standard input and as arguments, in tsv, csv, json and
+  report, some with --summary;
 - schedules with bad lines: each must exit 1, name every bad line on
   standard error, and print neither the bad group nor a total.
 
 Expected texts come from the model; the output formats are parsed with
-Python's own csv and json readers. Exits non-zero on any difference.
+Python's own csv and json readers, the report's Markdown tables cell by
+cell. Exits non-zero on any difference.
 """
 
 import argparse
@@ -32,7 +33,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import reference as ref  # noqa: E402
 
 SEPS = (".", ",")
-FORMATS = ("tsv", "csv", "json")
+FORMATS = ("tsv", "csv", "json", "report")
 SYMBOLS = ["fck", "fctk,0.05", "fctk,0.95", "fcG,cube", "fcm", "fctm", "Ecm", "γc", "fcd", "fctd"]
 UNITS = ["МПа"] * 6 + ["ГПа", ""] + ["МПа"] * 2
 GRADES = ["Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6"]
@@ -76,6 +77,41 @@ def read_csv(text, sep):
     return list(csv.reader(io.StringIO(text, newline=""), delimiter=csv_delimiter(sep)))
 
 
+def markdown_tables(text):
+    """The heading and the body rows of each table of a report, cells
+    unescaped ("\\|" is a bar inside a cell); None when the layout is wrong."""
+    lines = text.split("\n")
+    if not text.endswith("\n") or not lines[0].startswith("# "):
+        return None
+    tables, rows = [], None
+    for line in lines[1:] + [""]:
+        if not line.startswith("|"):
+            if rows is not None:
+                tables.append(rows[2:])  # without the header and its rule
+            rows = None
+            continue
+        cells, cell, escaped = [], "", False
+        for c in line[1:]:
+            if escaped:
+                cell, escaped = cell + c, False
+            elif c == "\\":
+                escaped = True
+            elif c == "|":
+                if not (cell.startswith(" ") and cell.endswith(" ")):
+                    return None
+                cells.append(cell[1:-1])
+                cell = ""
+            else:
+                cell += c
+        rows = (rows or []) + [cells]
+    return lines[0][2:], tables
+
+
+def report_values(tables):
+    """{symbol: (value, unit)} of a report's values table."""
+    return {row[0]: (row[4], row[5]) for row in tables[1]}
+
+
 # ------------------------------------------------------------------ concrete
 def concrete_case(rng, ci, gi, reinforced, sep, fmt):
     label = ref.CLASSES[ci][0]
@@ -117,6 +153,11 @@ def check_concrete(checker, rng, formats):
             elif fmt == "csv":
                 ok = out.endswith("\r\n") and read_csv(out, sep) == [["symbol", "text", "unit"]] + \
                     [list(w) for w in want]
+            elif fmt == "report":
+                got = markdown_tables(out)
+                ok = got is not None and got[0] == "Характеристики бетона" and len(got[1]) == 2 and \
+                    got[1][0] == [[ref.CLASSES[ci][0], GRADES[gi], "да" if reinforced else "нет"]] and \
+                    [(r[0], r[4], r[5]) for r in got[1][1]] == want
             else:
                 try:
                     doc = json.loads(out)
@@ -248,6 +289,23 @@ def expected_summary(groups, sep, fmt):
 
 def parse_output(out, sep, fmt, summary):
     """(rows, totals) as printed, or None when the layout is wrong."""
+    if fmt == "report":
+        got = markdown_tables(out)
+        if got is None or got[0] != "Арматурный калькулятор" or len(got[1]) != 2:
+            return None
+        inputs, values = got[1][0], report_values(got[1])
+        rows = []
+        for i, row in enumerate(inputs):
+            # Group, [mark,] diameter, count, length: the mark column is there
+            # when any group has a mark.
+            if row[0] != str(i + 1) or len(row) not in (4, 5):
+                return None
+            mark = row[1] if len(row) == 5 else ""
+            rows.append([mark] + row[-3:] + [values["As%d" % (i + 1)][0],
+                                             values["M%d" % (i + 1)][0]])
+        if len(values) != 4 * len(rows) + 2:
+            return None
+        return rows, (values["As"][0], values["M"][0])
     if fmt == "json":
         doc = json.loads(out)
         if summary:
@@ -280,7 +338,8 @@ def schedule_case(rng, checker, sep, fmt, n):
     groups = random_groups(rng, sep, n)
     if not with_mark:
         groups = [("", di, c, l) for _, di, c, l in groups]
-    summary = rng.random() < 0.15
+    # The report holds every group; a summary by diameter has none.
+    summary = rng.random() < 0.15 and fmt != "report"
     how = rng.choice(("file", "stdin", "args")) if not with_mark else rng.choice(("file", "stdin"))
     args = ["bars"]
     stdin = b""
@@ -367,11 +426,15 @@ def bad_case(rng, checker, sep, formats):
     named = sorted(int(n) for n in re.findall(re.escape(tmp.name) + r":(\d+):", err))
     ok = proc.returncode == 1 and named == [line_of[i] for i in bad]
     # Nothing after the first bad line is shown, and there is no total: no
-    # unreadable value ever shows up as a 0.
+    # unreadable value ever shows up as a 0. The report, made of all the
+    # groups, is not written at all.
     shown_groups = out.count("\n") - (1 if fmt != "json" else 0)
     if fmt == "json":
         shown_groups = out.count('"mark"')
-    ok = ok and "total" not in out and shown_groups == bad[0]
+    if fmt == "report":
+        ok = ok and out == ""
+    else:
+        ok = ok and "total" not in out and shown_groups == bad[0]
     checker.expect("bad lines", ok, "exit %d, lines named %r, bad %r\n%s%s" % (
         proc.returncode, named, [line_of[i] for i in bad], out, err))
 

@@ -215,8 +215,30 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "",
                     kExitUsage,
-                    "lorit-calc: unknown format 'xml' (text, tsv, csv or json)\nTry 'lorit-calc "
-                    "--help' for more information.\n"}),
+                    "lorit-calc: unknown format 'xml' (text, tsv, csv, json or report)\nTry "
+                    "'lorit-calc --help' for more information.\n"},
+        MessageCase{"UnknownFormatRussian",
+                    {"concrete", "C8/10", "--format", "md"},
+                    true,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: неизвестный формат «md» (text, tsv, csv, json или report)\n"
+                    "Справка: lorit-calc --help\n"},
+        MessageCase{"SummaryInReport",
+                    {"bars", "--file", "s.csv", "--summary", "--format", "report"},
+                    false,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: option '--summary' does not go with --format report: the report "
+                    "holds every group and the total\nTry 'lorit-calc --help' for more "
+                    "information.\n"},
+        MessageCase{"SummaryInReportRussian",
+                    {"bars", "12:1:1000", "--format=report", "--summary"},
+                    true,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: параметр «--summary» не сочетается с --format report: отчёт "
+                    "содержит каждую группу и итог\nСправка: lorit-calc --help\n"}),
     testing::PrintToStringParamName());
 
 TEST(BadInputTest, OutputStopsBeforeTheFirstBadLineAndHasNoTotal) {

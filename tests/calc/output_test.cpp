@@ -214,6 +214,8 @@ TEST(HelpTest, InTheUsersLanguageWithTheirSeparator) {
   const Result russian = RunCalc({"bars", "--help"}, kRussian);
   EXPECT_EQ(russian.out.rfind("Использование: lorit-calc concrete КЛАСС", 0), 0u);
   EXPECT_NE(russian.out.find("здесь ,)"), std::string::npos);
+  EXPECT_NE(english.out.find("text (default), tsv, csv, json or report"), std::string::npos);
+  EXPECT_NE(russian.out.find("text (по умолчанию), tsv, csv, json или report"), std::string::npos);
   const Result version = RunCalc({"--version"});
   EXPECT_EQ(version.out, std::string("lorit-calc ") + calc::kVersion + "\n");
   EXPECT_EQ(version.err, "");
