@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace numtext::detail {
 namespace {
+
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
 
 // When the exact decimal expansion of `magnitude` has exactly 19
 // significant digits and the last is 5, that is when rounding to 18 digits
@@ -32,13 +35,12 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
   m >>= zeros;
   k += zeros;
   if (k >= 0 || k < -27) return 0;
-  constexpr std::uint64_t kLow = 1'000'000'000'000'000'000ULL;  // 10^18
   std::uint64_t n = m;
   for (int i = 0; i < -k; ++i) {
-    if (n >= 2 * kLow) return 0;  // 20 digits or more
+    if (n >= 2 * kTenTo18) return 0;  // 20 digits or more
     n *= 5;
   }
-  if (n < kLow || n >= 10 * kLow) return 0;
+  if (n < kTenTo18 || n >= 10 * kTenTo18) return 0;
   exponent = 19 + k;
   return n;
 }
@@ -48,16 +50,21 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
 DecimalDigits EighteenDigits(double value) {
   const double magnitude = std::fabs(value);
   DecimalDigits d;
+  d.count = kMaxDigits;
   int tie_exponent = 0;
   if (const std::uint64_t tie = TieDigits(magnitude, tie_exponent)) {
-    // A tie rounds up: drop the 5 and add one, carrying into a new digit
-    // only from 999...95.
-    const std::uint64_t up = tie / 10 + 1;
-    d.digits = std::to_string(up);
+    // A tie rounds up: drop the 5 and add one. That gives 18 digits, or
+    // from 999...95 a carry into a 19th, 10^18, which is "1" and 17 zeros
+    // one place higher.
+    std::uint64_t up = tie / 10 + 1;
     d.exponent = tie_exponent;
-    if (d.digits.size() > static_cast<std::size_t>(kMaxDigits)) {
-      d.digits.pop_back();
+    if (up == kTenTo18) {
+      up /= 10;
       ++d.exponent;
+    }
+    for (int i = kMaxDigits; i-- > 0;) {
+      d.digits[i] = static_cast<char>('0' + up % 10);
+      up /= 10;
     }
     return d;
   }
@@ -67,9 +74,8 @@ DecimalDigits EighteenDigits(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kMaxDigits - 1);
-  d.digits.resize(kMaxDigits);
   d.digits[0] = buffer[0];
-  std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits.begin() + 1);
+  std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits + 1);
   // The exponent: a sign and at least two digits.
   const char* p = buffer + 2 + kMaxDigits;  // past the 'e'
   const bool negative = *p == '-';
@@ -79,49 +85,42 @@ DecimalDigits EighteenDigits(double value) {
   return d;
 }
 
-void RoundHalfUp(DecimalDigits& d, int count) {
-  const auto n = static_cast<std::size_t>(count);
-  if (n >= d.digits.size()) return;
-  const bool up = d.digits[n] >= '5';
-  d.digits.resize(n);
+void RoundHalfUp(DecimalDigits& d, int keep) {
+  if (keep >= d.count) return;
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
   if (!up) return;
-  std::size_t i = n;
+  int i = keep;
   while (i > 0 && d.digits[i - 1] == '9') {
     d.digits[i - 1] = '0';
     --i;
   }
-  if (i == 0) {
-    // Carry out of the first kept digit (or nothing was kept): one unit of
-    // the next higher place.
-    d.digits.insert(d.digits.begin(), '1');
-    if (n > 0) d.digits.pop_back();
-    ++d.exponent;
-  } else {
+  if (i > 0) {
     ++d.digits[i - 1];
+    return;
   }
+  // Carry out of the first kept digit (every kept digit is now '0'), or
+  // nothing was kept: one unit of the next higher place.
+  d.digits[0] = '1';
+  if (keep == 0) d.count = 1;
+  ++d.exponent;
 }
 
 void DropTrailingZeros(DecimalDigits& d) {
-  const auto last = d.digits.find_last_not_of('0');
-  d.digits.resize(last == std::string::npos ? 0 : last + 1);
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
 }
 
-std::string ExponentForm(const DecimalDigits& d, char separator) {
-  std::string text;
-  // A sign in front, the separator, "E-" and up to four exponent digits.
-  text.reserve(d.digits.size() + 8);
-  text.push_back(d.digits[0]);
-  if (d.digits.size() > 1) {
-    text.push_back(separator);
-    text.append(d.digits, 1, std::string::npos);
+char* WriteExponentForm(char* out, const DecimalDigits& d, char separator) {
+  const std::string_view digits = d.View();
+  *out++ = digits[0];
+  if (digits.size() > 1) {
+    *out++ = separator;
+    out = std::copy(digits.begin() + 1, digits.end(), out);
   }
-  text.push_back('E');
+  *out++ = 'E';
   const int power = d.exponent - 1;
-  if (power < 0) text.push_back('-');
-  char buffer[12];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(power)).ptr;
-  text.append(buffer, end);
-  return text;
+  if (power < 0) *out++ = '-';
+  return std::to_chars(out, out + kMaxExponentDigits, std::abs(power)).ptr;
 }
 
 }  // namespace numtext::detail
