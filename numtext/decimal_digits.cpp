@@ -12,6 +12,27 @@ namespace numtext::detail {
 namespace {
 
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo19 = 10 * kTenTo18;
+
+// Beyond this many factors of five no tie has 19 digits (see TieDigits).
+constexpr int kMostFives = 27;
+
+// 5^j for j = 0..kMostFives, and the largest m for which m x 5^j stays
+// below 10^19, so that the product can be formed without overflow.
+struct Fives {
+  std::uint64_t power[kMostFives + 1];
+  std::uint64_t limit[kMostFives + 1];
+};
+constexpr Fives kFives = [] {
+  Fives f{};
+  std::uint64_t power = 1;
+  for (int j = 0; j <= kMostFives; ++j) {
+    f.power[j] = power;
+    f.limit[j] = (kTenTo19 - 1) / power;
+    power *= 5;
+  }
+  return f;
+}();
 
 // When the exact decimal expansion of `magnitude` has exactly 19
 // significant digits and the last is 5, that is when rounding to 18 digits
@@ -34,13 +55,9 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
   const int zeros = std::countr_zero(m);
   m >>= zeros;
   k += zeros;
-  if (k >= 0 || k < -27) return 0;
-  std::uint64_t n = m;
-  for (int i = 0; i < -k; ++i) {
-    if (n >= 2 * kTenTo18) return 0;  // 20 digits or more
-    n *= 5;
-  }
-  if (n < kTenTo18 || n >= 10 * kTenTo18) return 0;
+  if (k >= 0 || k < -kMostFives || m > kFives.limit[-k]) return 0;
+  const std::uint64_t n = m * kFives.power[-k];
+  if (n < kTenTo18) return 0;
   exponent = 19 + k;
   return n;
 }
@@ -62,10 +79,7 @@ DecimalDigits EighteenDigits(double value) {
       up /= 10;
       ++d.exponent;
     }
-    for (int i = kMaxDigits; i-- > 0;) {
-      d.digits[i] = static_cast<char>('0' + up % 10);
-      up /= 10;
-    }
+    std::to_chars(d.digits, d.digits + kMaxDigits, up);  // 10^17 <= up < 10^18
     return d;
   }
   // Anywhere else rounding to nearest, as to_chars does on the exact
@@ -76,12 +90,11 @@ DecimalDigits EighteenDigits(double value) {
                                     std::chars_format::scientific, kMaxDigits - 1);
   d.digits[0] = buffer[0];
   std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits + 1);
-  // The exponent: a sign and at least two digits.
+  // The exponent: a sign and two or three digits.
   const char* p = buffer + 2 + kMaxDigits;  // past the 'e'
-  const bool negative = *p == '-';
-  int power = 0;
-  for (++p; p != result.ptr; ++p) power = power * 10 + (*p - '0');
-  d.exponent = (negative ? -power : power) + 1;
+  int power = (p[1] - '0') * 10 + (p[2] - '0');
+  if (result.ptr - p == 4) power = power * 10 + (p[3] - '0');
+  d.exponent = (*p == '-' ? -power : power) + 1;
   return d;
 }
 
@@ -89,20 +102,30 @@ void RoundHalfUp(DecimalDigits& d, int keep) {
   if (keep >= d.count) return;
   const bool up = d.digits[keep] >= '5';
   d.count = keep;
-  if (!up) return;
-  int i = keep;
-  while (i > 0 && d.digits[i - 1] == '9') {
-    d.digits[i - 1] = '0';
-    --i;
+  if (keep == 0) {
+    // Nothing kept: one unit of the place before the first digit, or nothing.
+    if (up) {
+      d.digits[0] = '1';
+      d.count = 1;
+      ++d.exponent;
+    }
+    return;
   }
+  // Half the values round up, so the rounding is added rather than branched
+  // on; only a carry past a 9 needs more.
+  char& last = d.digits[keep - 1];
+  last = static_cast<char>(last + (up ? 1 : 0));
+  if (last <= '9') return;
+  int i = keep - 1;
+  d.digits[i] = '0';
+  while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
   if (i > 0) {
     ++d.digits[i - 1];
     return;
   }
-  // Carry out of the first kept digit (every kept digit is now '0'), or
-  // nothing was kept: one unit of the next higher place.
+  // A carry out of the first digit (every kept digit is now '0'): one unit
+  // of the next higher place.
   d.digits[0] = '1';
-  if (keep == 0) d.count = 1;
   ++d.exponent;
 }
 

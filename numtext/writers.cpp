@@ -48,9 +48,6 @@ char* WriteNonFinite(char* out, double value) {
   return std::copy(text.begin(), text.end(), out);
 }
 
-// The digit at position i, or '0' past the end of the kept digits.
-char DigitAt(const DecimalDigits& d, int i) { return i < d.count ? d.digits[i] : '0'; }
-
 // The first `count` digits as the whole part, zeros where the kept digits
 // run out.
 char* WriteWhole(char* out, const DecimalDigits& d, int count) {
@@ -107,8 +104,9 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
       detail::RoundHalfUp(d, keep);
     }
   }
-  // Nothing kept, or only zeros: the value is zero and carries no sign.
-  const bool zero = d.View().find_first_not_of('0') == std::string_view::npos;
+  // Nothing kept: the value is zero and carries no sign. (Kept digits start
+  // with a non-zero one.)
+  const bool zero = d.count == 0;
   const int e = d.exponent;
   if (!zero && e > p) {
     detail::DropTrailingZeros(d);
@@ -123,11 +121,9 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
   }
   if (decimals > 0) {
     *out++ = separator;
-    // Decimal place k (1-based) holds digit index e + k - 1.
-    for (int k = 1; k <= decimals; ++k) {
-      const int i = e + k - 1;
-      *out++ = (zero || i < 0) ? '0' : DigitAt(d, i);
-    }
+    // The decimal places hold digits e .. e + decimals - 1: zeros before
+    // the first kept digit and after the last.
+    for (int i = e; i < e + decimals; ++i) *out++ = (i >= 0 && i < d.count) ? d.digits[i] : '0';
   }
   return out;
 }
