@@ -7,6 +7,7 @@
 // buffer with one allocation at most, none for texts the string holds
 // inline.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -40,6 +41,20 @@ static_assert(1 + kMaxPrecision + 1 <= kGeneralTextMax);
 static_assert(kGeneralTextMax <= kFixedTextMax);
 static_assert(kNegativeInfinity.size() <= kGeneralTextMax);
 static_assert(detail::kMaxDigits == kMaxPrecision && kMaxDecimals <= detail::kMaxDigits);
+
+// About 10^-(D + 2) for D = 0..kMaxDecimals decimals: a smaller magnitude
+// has 18 digits below 10^-(D + 1), so not even its first digit reaches the
+// last decimal place and it is shown as zero; its digits need not be worked
+// out. (The factor of ten leaves room for the inexact powers.)
+constexpr auto kNothingShown = [] {
+  std::array<double, kMaxDecimals + 1> below{};
+  double power = 1e-2;
+  for (double& b : below) {
+    b = power;
+    power /= 10;
+  }
+  return below;
+}();
 
 // The texts of values that have no digits.
 char* WriteNonFinite(char* out, double value) {
@@ -95,7 +110,7 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
   const int decimals = std::clamp(digits, -kNoDigits, kMaxDecimals);
 
   DecimalDigits d;
-  if (value != 0) {
+  if (value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals])) {
     d = detail::EighteenDigits(value);
     const int keep = std::min(p, d.exponent + decimals);
     if (keep < 0) {
