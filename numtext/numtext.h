@@ -82,9 +82,9 @@ std::string FixedText(double value, int precision, int digits, char separator);
 
 // The same texts written into a caller's buffer, for callers that write many
 // numbers and want no heap at all: each writes exactly the text of its
-// std::string counterpart above into [first, last), with no terminating
-// NUL, and returns {end of the text, std::errc()}. When the text is longer
-// than last - first it writes nothing and returns {last,
+// std::string counterpart above at `first`, with no terminating NUL and
+// nothing past its end, and returns {end of the text, std::errc()}. When
+// the text is longer than last - first it writes nothing and returns {last,
 // std::errc::value_too_large}, as std::to_chars does. A buffer of the
 // matching k...TextMax characters always suffices.
 //   char b[kFixedTextMax];
