@@ -33,11 +33,15 @@ ANONYMOUS = "(anonymous namespace)::"
 
 
 def parse(path, function):
-    """Collected total and the cost of setup calls made by `function`."""
+    """Collected total, the cost of setup calls made by `function`, and how
+    many times `function` was entered."""
     total = None
     setup = 0
+    entered = 0
     fn = cfn = None
+    calls = 0
     call_pending = False
+    own = ANONYMOUS + function + "("
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             if line.startswith("fn="):
@@ -45,17 +49,20 @@ def parse(path, function):
             elif line.startswith("cfn="):
                 cfn = line[4:].strip()
             elif line.startswith("calls="):
+                calls = int(line[6:].split()[0])
                 call_pending = True
             elif call_pending and line[:1].isdigit():
                 call_pending = False
-                if fn.startswith(ANONYMOUS + function + "(") and cfn.startswith(ANONYMOUS) and \
+                if cfn.startswith(own) and not fn.startswith(own):
+                    entered += calls
+                if fn.startswith(own) and cfn.startswith(ANONYMOUS) and \
                         cfn[len(ANONYMOUS):].startswith(SETUP):
                     setup += int(line.split()[1])
             elif line.startswith("totals:") or line.startswith("summary:"):
                 total = int(line.split()[1])
     if total is None:
         sys.exit(f"{path}: no totals")
-    return total, setup
+    return total, setup, entered
 
 
 def measure(binary, name):
@@ -76,7 +83,9 @@ def measure(binary, name):
         if len(runs) != 1:
             sys.exit(f"{name}: {len(runs)} runs reported, expected one")
         values = runs[0]["iterations"] * runs[0]["values"]
-        total, setup = parse(out, function)
+        total, setup, entered = parse(out, function)
+        if entered != 1:
+            sys.exit(f"{name}: the benchmark function ran {entered} times, expected once")
     return (total - setup) / values
 
 
