@@ -13,11 +13,12 @@ DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_
   const auto fctk = numtext::ReadSingle(fctkText, separator);
   if (!fctk) return DesignInput::Fctk;
 
-  float yc = numtext::ToSingle(1.8);
+  float yc = numtext::ToSingle(kPlainSafetyFactor);
   if (reinforced) {
     yc = classIndex < kFirstHighStrengthClass
-             ? 1.5f
-             : numtext::SingleOfQuotientByDifference(1.5, 1.1, 0.002, *fck);
+             ? numtext::ToSingle(kReinforcedSafetyFactor)
+             : numtext::SingleOfQuotientByDifference(kReinforcedSafetyFactor, kHighStrengthBase,
+                                                     kHighStrengthSlope, *fck);
   }
   return DesignValues{yc, numtext::SingleOfQuotient(*fck, yc),
                       numtext::SingleOfQuotient(*fctk, yc)};

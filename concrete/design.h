@@ -54,6 +54,15 @@ class DesignResult {
 // First class index (C55/67) whose reinforced safety factor depends on fck.
 inline constexpr int kFirstHighStrengthClass = 10;
 
+// The constants of the safety factor, as the formulas write them: 1.5 for
+// reinforced concrete below kFirstHighStrengthClass, 1.5 / (1.1 - 0.002 fck)
+// from there on, 1.8 for plain concrete. Double precision; the factor is
+// rounded once to single precision.
+inline constexpr double kReinforcedSafetyFactor = 1.5;
+inline constexpr double kHighStrengthBase = 1.1;
+inline constexpr double kHighStrengthSlope = 0.002;
+inline constexpr double kPlainSafetyFactor = 1.8;
+
 // Design values from the characteristic texts as shown: fck and fctk,0.05
 // are read with ReadSingle (the float nearest to the number written). The safety factor
 // is 1.5 for reinforced concrete below class index 10, 1.5 / (1.1 - 0.002 fck)

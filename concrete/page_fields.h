@@ -30,6 +30,9 @@ enum PageField : std::size_t {
 inline constexpr std::size_t kCharacteristicCount = kEcm + 1;
 inline constexpr std::size_t kPageFieldCount = kFctd + 1;
 
+// The page's title, on its tab.
+inline constexpr std::string_view kPageTitle = "Характеристики бетона";
+
 // Captions of the three selections.
 inline constexpr std::string_view kClassCaption = "Класс бетона";
 inline constexpr std::string_view kGradeCaption = "Марка по удобоукладываемости";

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <string>
 
 namespace console {
 namespace {
@@ -97,6 +98,26 @@ int WriteAll(std::FILE* stream, std::string_view bytes) {
   const int error = errno != 0 ? errno : EIO;
   std::clearerr(stream);
   return error;
+}
+
+std::string WriteFailureReason(int error, bool russian) {
+  struct Reason {
+    int error;
+    const char* english;
+    const char* russian;
+  };
+  static constexpr Reason kReasons[] = {
+      {EBADF, "the output is closed", "вывод закрыт"},
+      {ENOSPC, "no space left on the device", "на устройстве нет места"},
+      {EDQUOT, "the disk quota is used up", "дисковая квота исчерпана"},
+      {EFBIG, "the file is too large", "файл слишком велик"},
+      {EPIPE, "the reading end of the pipe is closed", "читающий конец канала закрыт"},
+      {EIO, "input/output error", "ошибка ввода-вывода"},
+  };
+  for (const Reason& reason : kReasons) {
+    if (reason.error == error) return russian ? reason.russian : reason.english;
+  }
+  return (russian ? "ошибка записи " : "write error ") + std::to_string(error);
 }
 
 }  // namespace console

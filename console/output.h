@@ -37,4 +37,13 @@ std::string ToCharset(std::string_view utf8, const std::string& codeset);
 //   WriteAll(fopen("/dev/full", "w"), "x") -> ENOSPC
 int WriteAll(std::FILE* stream, std::string_view bytes);
 
+// Why a write failed, for a message to the user: the reason for the C
+// library's error code `error`, in Russian or English, in UTF-8, lower case
+// and without a full stop; a code without a text of its own is named by its
+// number.
+//   WriteFailureReason(ENOSPC, false) -> "no space left on the device"
+//   WriteFailureReason(EBADF, true)   -> "вывод закрыт"
+//   WriteFailureReason(EXDEV, false)  -> "write error 18"
+std::string WriteFailureReason(int error, bool russian);
+
 }  // namespace console

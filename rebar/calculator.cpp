@@ -7,9 +7,6 @@
 namespace rebar {
 namespace {
 
-// The double-precision constant, as in the formula.
-constexpr double kMillimetresToMetres = 0.001;
-
 // The value of a field and its text afterwards: "0" replaces what cannot be
 // read.
 float ReadField(const std::string& text, std::string& shown, char separator) {

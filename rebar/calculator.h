@@ -47,6 +47,10 @@ struct Recalculation {
 //   ReadQuantity("1e39", '.') -> nullopt
 std::optional<float> ReadQuantity(std::string_view text, char separator);
 
+// Millimetres to metres in the mass of a group: the double-precision
+// constant 0.001.
+inline constexpr double kMillimetresToMetres = 0.001;
+
 // Area (cm2) and mass (kg) of one group.
 struct GroupValues {
   float area;

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "numtext/shown_field.h"
 
 namespace rebar {
+
+// The page's title, on its tab.
+inline constexpr std::string_view kPageTitle = "Арматурный калькулятор";
 
 // The columns in page order, left to right.
 enum Column : std::size_t {

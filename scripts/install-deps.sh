@@ -13,25 +13,32 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Building the program and running it: compiler, CMake, Qt 6 Widgets and SVG
-# with the X11/Wayland platform plugins, Qt's translations, and the window's
-# font (Liberation Sans).
+# with the X11 and Wayland platform plugins, Qt's translations, and the
+# window's font (Liberation Sans).
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland libgl-dev qt6-translations-l10n
   fonts-liberation2
 )
 
 # The test command on top of `run`: test and benchmark libraries, the
 # Python cross-check, clang with its sanitizer runtime and linters, a virtual
 # display with the accessibility stack, and the menu entry and AppStream
-# validators.
+# validators; poppler's tools to read the saved reports back, and the X
+# clipboard tool and LibreOffice Calc (without its desktop front end) to
+# paste the copied tables into a real spreadsheet.
 test=(
   python3 libgtest-dev googletest libbenchmark-dev time
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils xclip libreoffice-calc-nogui
 )
+# The window on a real Wayland compositor with XWayland (tests/desktop; its
+# paste test uses the clipboard tool above), and the C library's locale
+# sources, from which the command-line test builds a KOI8-R locale.
+test+=(weston xwayland locales)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.

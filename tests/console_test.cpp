@@ -193,4 +193,14 @@ TEST(WriteAllTest, PipeWithoutReaderIsReportedWhenSigpipeIsIgnored) {
 
 TEST(WriteAllTest, NoStreamIsReported) { EXPECT_EQ(console::WriteAll(nullptr, "x"), EBADF); }
 
+TEST(WriteFailureReasonTest, NamesTheReasonInEitherLanguage) {
+  EXPECT_EQ(console::WriteFailureReason(ENOSPC, false), "no space left on the device");
+  EXPECT_EQ(console::WriteFailureReason(ENOSPC, true), "на устройстве нет места");
+  EXPECT_EQ(console::WriteFailureReason(EBADF, false), "the output is closed");
+  EXPECT_EQ(console::WriteFailureReason(EBADF, true), "вывод закрыт");
+  // A code without a text of its own keeps its number.
+  EXPECT_EQ(console::WriteFailureReason(EXDEV, false), "write error " + std::to_string(EXDEV));
+  EXPECT_EQ(console::WriteFailureReason(EXDEV, true), "ошибка записи " + std::to_string(EXDEV));
+}
+
 }  // namespace

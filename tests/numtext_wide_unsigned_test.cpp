@@ -39,7 +39,6 @@ TEST(WideUnsignedTest, ExactResultsThatFit) {
 using WideUnsignedDeathTest = testing::Test;
 
 TEST_F(WideUnsignedDeathTest, ResultsThatDoNotFitEndTheProgram) {
-  testing::FLAGS_gtest_death_test_style = "threadsafe";
   EXPECT_DEATH(
       {
         Wide w(kMax64);

@@ -9,6 +9,7 @@
 #include "rebar/calculator.h"
 #include "ui/accessibility.h"
 #include "ui/app_info.h"
+#include "ui/page_export.h"
 #include "ui/platform.h"
 
 namespace ui {
@@ -45,6 +46,7 @@ TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
   SetFocusOrder();
   SetAccessibleNames();
   BindEvents();
+  new PageExport(*this, separator_, desktop_);
   FormCreate();
 }
 

@@ -17,6 +17,8 @@
 #include "concrete/page.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
+#include "ui/platform.h"
+#include "ui/report_dialogs.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -25,6 +27,12 @@ namespace ui {
 struct Desktop {
   std::function<void()> beep;
   std::function<void(const QUrl&)> openAddress;
+  // Where to save a page's report; empty when the user cancels.
+  std::function<QString(QWidget* parent, const QString& suggested)> reportPath = &AskReportPath;
+  // Sets up a printer for a page's report; false when the user cancels.
+  std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter = &AskPrinter;
+  // An error message box with a title and a text.
+  std::function<void(const QString& title, const QString& text)> showError = &ShowErrorBox;
 };
 
 // The desktop's own beep and browser.

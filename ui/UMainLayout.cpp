@@ -54,9 +54,9 @@ QRect GrownLeft(const QRect& rect, int width) {
   return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
-                    const QString& text = {}) {
-  auto* edit = new QLineEdit(text, parent);
+template <typename Edit = QLineEdit>
+Edit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
+  auto* edit = new Edit(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(rect);
   return edit;
@@ -67,7 +67,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect,
 void TFMain::BuildCalculatorPage() {
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Арматурный калькулятор"));
+  PageControl1->addTab(TabSheet1, FromUtf8(rebar::kPageTitle));
 
   Panel1 = new Panel(TabSheet1);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -102,8 +102,8 @@ void TFMain::BuildCalculatorPage() {
     row.count = count;
     row.count->setInsertPolicy(QComboBox::NoInsert);
     row.count->setEditText(QStringLiteral("0"));
-    row.length = MakeEdit(Panel1, QStringLiteral("eLen") + n, {128, y, 65, kFieldHeight},
-                          QStringLiteral("1000"));
+    row.length = MakeEdit<NumberEdit>(Panel1, QStringLiteral("eLen") + n,
+                                      {128, y, 65, kFieldHeight}, QStringLiteral("1000"));
     // A pasted count or length is read whole: Qt's default limit of 32767
     // characters would cut it into a different number.
     row.count->lineEdit()->setMaxLength(kNoLengthLimit);
@@ -118,7 +118,7 @@ void TFMain::BuildCalculatorPage() {
 void TFMain::BuildConcretePage() {
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Характеристики бетона"));
+  PageControl1->addTab(TabSheet2, FromUtf8(concrete::kPageTitle));
 
   GroupBox3 = new QGroupBox(QStringLiteral(" Бетон "), TabSheet2);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
@@ -195,7 +195,8 @@ void TFMain::BuildAboutPage() {
   Label10 = new LinkLabel(TabSheet3);
   Label10->setObjectName(QStringLiteral("Label10"));
   Label10->SetLinkText(maker_.websiteHost);
-  Label10->setGeometry(GrownLeft({274, 200, 135, 13}, Label10->sizeHint().width()));
+  const QRect linkPlace{274, 200, 135, Label10->FittedHeight(13)};
+  Label10->setGeometry(GrownLeft(linkPlace, Label10->sizeHint().width()));
   // Without a site there is nothing to open: no link for a screen reader.
   Label10->setVisible(!maker_.websiteHost.isEmpty());
 }

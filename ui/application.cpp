@@ -49,6 +49,11 @@ Application::Application(int& argc, char** argv)
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&qtTexts_);
   }
+  // The window is Russian and laid out left to right; a right-to-left
+  // language's translation of Qt's own texts (Arabic, Persian, Hebrew) or
+  // -reverse would mirror the tabs and list buttons but not the fields
+  // placed beside their captions.
+  setLayoutDirection(Qt::LeftToRight);
   EnsureResources();
   setWindowIcon(ApplicationIcon());
 }

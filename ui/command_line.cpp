@@ -1,41 +1,51 @@
 #include "ui/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QLocale>
-#include <QString>
 #include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <utility>
-#include <vector>
+#include <string_view>
 
+#include "console/locale_environment.h"
+#include "console/output.h"
 #include "ui/app_info.h"
 
 namespace ui {
 namespace {
 
-// Options that QGuiApplication, QApplication and the platform plugins take
-// from the command line themselves; listed so the parser knows which of them
-// carry a value. The application object removes them from argv later.
-constexpr const char* kQtOptionsWithValue[] = {"platform",
-                                               "platformpluginpath",
-                                               "platformtheme",
-                                               "plugin",
-                                               "qwindowgeometry",
-                                               "geometry",
-                                               "qwindowtitle",
-                                               "title",
-                                               "qwindowicon",
-                                               "icon",
-                                               "session",
-                                               "style",
-                                               "stylesheet",
-                                               "display",
-                                               "name",
-                                               "visual",
-                                               "qmljsdebugger"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
+// An option that the application object, its platform plugins or the widget
+// style take from the command line. Qt reads each only as "-name", followed
+// by its value as the next argument where it takes one.
+struct QtOption {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {{"platform", true},
+                                   {"platformpluginpath", true},
+                                   {"platformtheme", true},
+                                   {"plugin", true},
+                                   {"qwindowgeometry", true},
+                                   {"qwindowtitle", true},
+                                   {"qwindowicon", true},
+                                   {"session", true},
+                                   {"style", true},
+                                   {"stylesheet", true},
+                                   {"widgetcount", false},
+                                   {"testability", false},
+                                   // X11's: Qt takes the first three where X11 is the platform, its
+                                   // X11 plugin the rest.
+                                   {"geometry", true},
+                                   {"title", true},
+                                   {"icon", true},
+                                   {"display", true},
+                                   {"name", true},
+                                   {"visual", true},
+                                   {"nograb", false},
+                                   {"dograb", false}};
+
+const QtOption* FindQtOption(std::string_view name) {
+  for (const QtOption& option : kQtOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
 
 constexpr char kHelpEnglish[] = R"(Usage: lorit [options]
 Concrete characteristics and reinforcement calculator: opens its window.
@@ -47,11 +57,13 @@ Options:
 Qt's standard options are accepted as well, among them:
   -platform NAME        display platform: xcb, wayland, offscreen ...
   -style NAME           widget style, for example Fusion
-  -reverse              lay the window out right to left
 The manual page lorit(1) lists them all.
 
+The same numbers for scripts and spreadsheets: lorit-calc, see lorit-calc(1).
+
 Exit status: 0 when the window is closed or after --help or --version,
-1 when no graphical display can be opened, 2 on a wrong argument.
+1 when no graphical display can be opened or this answer cannot be written,
+2 on a wrong argument.
 )";
 
 constexpr char kHelpRussian[] = R"(Использование: lorit [параметры]
@@ -64,166 +76,131 @@ constexpr char kHelpRussian[] = R"(Использование: lorit [парам
 Принимаются и стандартные параметры Qt, среди них:
   -platform ИМЯ         графическая платформа: xcb, wayland, offscreen ...
   -style ИМЯ            стиль элементов, например Fusion
-  -reverse              расположить окно справа налево
 Полный список приведен на странице руководства lorit(1).
 
+Те же числа для сценариев и таблиц: lorit-calc, см. lorit-calc(1).
+
 Код завершения: 0 после закрытия окна или после --help и --version,
-1 если не удалось открыть графический дисплей, 2 при неверном аргументе.
+1 если не удалось открыть графический дисплей или вывести этот ответ,
+2 при неверном аргументе.
 )";
 
-constexpr char kNoDisplayEnglish[] =
-    "Лорит needs a graphical display, and none could be opened: DISPLAY and\n"
-    "WAYLAND_DISPLAY are not set, or the display they name does not answer.\n"
-    "Start it from a desktop session, over SSH with X forwarding (ssh -X), or\n"
-    "inside a virtual display: xvfb-run -a lorit\n";
-
-constexpr char kNoDisplayRussian[] =
-    "Программе «Лорит» нужен графический дисплей, а открыть его не удалось:\n"
-    "переменные DISPLAY и WAYLAND_DISPLAY не заданы или названный в них\n"
-    "дисплей не отвечает. Запустите программу в графическом сеансе, по SSH\n"
-    "с пересылкой X (ssh -X) или на виртуальном дисплее: xvfb-run -a lorit\n";
-
-// Writes a text in the terminal's encoding. The texts hold no NUL character,
-// so the checked fprintf of a fortified build may print them whole.
-void Write(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fprintf(stream, "%s", bytes.constData());
-  std::fflush(stream);
-}
-
-// The short complaint about a wrong argument, with where to find help.
-QString UsageError(const QString& problem, bool russian) {
-  const QString hint = russian ? QStringLiteral("Справка: lorit --help\n")
-                               : QStringLiteral("Try 'lorit --help' for more information.\n");
-  return QStringLiteral("lorit: %1\n").arg(problem) + hint;
-}
-
-// An option's name with the dashes the user typed before it ("-frob" or
-// "--frob"); its value, if any, left off.
-QString AsTyped(const QString& name, const QStringList& arguments) {
-  for (const QString& argument : arguments) {
-    QString option = argument.section(u'=', 0, 0);
-    if (option == u'-' + name || option == QStringLiteral("--") + name) return option;
-  }
-  return QStringLiteral("--") + name;
-}
-
-// Qt's messages held back while the platform starts, to be passed on once it
-// is up: the type, the category and the text.
-struct HeldMessage {
-  QtMsgType type;
-  QByteArray category;
-  QString text;
+// A text with one argument in it, in either language: the words before the
+// argument and after it.
+struct Message {
+  std::string_view englishBefore, englishAfter;
+  std::string_view russianBefore, russianAfter;
 };
-// Guarded by heldMutex: the platform may log from its own threads.
-std::vector<HeldMessage> heldMessages;
-std::mutex heldMutex;
-QtMessageHandler previousHandler = nullptr;
+constexpr Message kUnknownOption{"unknown option '", "'", "неизвестный параметр «", "»"};
+constexpr Message kUnexpectedArgument{"unexpected argument '", "'", "лишний аргумент «", "»"};
+constexpr Message kNeedsValue{"option '", "' needs a value", "параметру «", "» нужно значение"};
+constexpr Message kTakesNoValue{"option '", "' takes no value", "параметр «",
+                                "» не принимает значения"};
 
-// Whether Qt's messages say that the window system itself could not be
-// reached (X11: "could not connect to display"; Wayland: no wl_display),
-// rather than, say, a platform plugin named on the command line missing.
-bool DisplayUnreachable(const std::vector<HeldMessage>& held) {
-  for (const HeldMessage& message : held) {
-    if (message.text.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
-        message.text.contains(QLatin1String("wl_display"))) {
-      return true;
-    }
-  }
-  return false;
-}
+// The user's terminal: the language of the texts written there and the
+// character set of the locale.
+class Terminal {
+ public:
+  Terminal()
+      : env_(console::ProcessEnvironment()),
+        russian_(console::ReadsRussian(env_)),
+        codeset_(console::LocaleCodeset(env_)) {}
 
-void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const std::lock_guard<std::mutex> lock(heldMutex);
-  if (type == QtFatalMsg) {
-    // Qt gives up on the platform here and would abort; end the program
-    // with an answer the user can act on. Nothing has been shown yet, so
-    // nothing is lost by skipping the destructors. Only a display that
-    // cannot be reached gets our own words; any other reason is Qt's.
-    const bool noDisplay = DisplayUnreachable(heldMessages);
-    if (noDisplay) {
-      Write(stderr, QString::fromUtf8(UserReadsRussian() ? kNoDisplayRussian : kNoDisplayEnglish));
-    }
-    if (!noDisplay || qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
-      for (const HeldMessage& held : heldMessages) Write(stderr, held.text + u'\n');
-      Write(stderr, text + u'\n');
-    }
-    std::_Exit(kExitNoDisplay);
+  bool Russian() const { return russian_; }
+
+  // A UTF-8 text in the locale's character set.
+  std::string Local(std::string_view utf8) const { return console::ToCharset(utf8, codeset_); }
+
+  // Writes an answer on standard output; returns 0, or 1 after saying on
+  // standard error that it could not be written.
+  int Answer(std::string_view utf8) const {
+    const int error = console::WriteAll(stdout, Local(utf8));
+    if (error == 0) return 0;
+    const std::string reason = console::WriteFailureReason(error, russian_);
+    const std::string text =
+        russian_ ? "lorit: не удалось записать в стандартный вывод: " + reason + "\n"
+                 : "lorit: cannot write to standard output: " + reason + "\n";
+    (void)console::WriteAll(stderr, Local(text));
+    return kExitWriteFailed;
   }
-  heldMessages.push_back({type, QByteArray(context.category), text});
-}
+
+  // Complains about a wrong argument on standard error, the argument as the
+  // user typed it, and points to the help; returns the exit code.
+  int Complain(const Message& message, std::string_view argument) const {
+    const std::string_view before = russian_ ? message.russianBefore : message.englishBefore;
+    const std::string_view after = russian_ ? message.russianAfter : message.englishAfter;
+    const std::string_view hint =
+        russian_ ? "Справка: lorit --help\n" : "Try 'lorit --help' for more information.\n";
+    std::string text = Local("lorit: ") + Local(before);
+    text += argument;
+    text += Local(after) + "\n" + Local(hint);
+    (void)console::WriteAll(stderr, text);
+    return kExitUsage;
+  }
+
+ private:
+  console::LocaleEnvironment env_;
+  bool russian_;
+  std::string codeset_;
+};
 
 }  // namespace
 
-bool UserReadsRussian() {
-  const QStringList languages = QLocale::system().uiLanguages();
-  return !languages.isEmpty() && QLocale(languages.front()).language() == QLocale::Russian;
-}
-
-std::optional<int> AnswerCommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  // Qt's options are single-dash words ("-platform"), not clusters of letters.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-  parser.addOption(help);
-  parser.addOption(version);
-  for (const char* name : kQtOptionsWithValue) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  for (const char* name : kQtFlags) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-
-  const bool russian = UserReadsRussian();
-  const bool parsed = parser.parse(arguments);
-  if (parser.isSet(help)) {
-    Write(stdout, QString::fromUtf8(russian ? kHelpRussian : kHelpEnglish));
-    return 0;
-  }
-  if (parser.isSet(version)) {
-    Write(stdout, QStringLiteral("lorit %1\n").arg(QString::fromUtf8(kVersion)));
-    return 0;
-  }
-  if (!parsed) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-      const QString problem = russian ? QStringLiteral("неизвестный параметр «%1»")
-                                      : QStringLiteral("unknown option '%1'");
-      Write(stderr, UsageError(problem.arg(AsTyped(unknown.front(), arguments)), russian));
-    } else {
-      // An option that lacks its value; Qt's text names it.
-      Write(stderr, UsageError(parser.errorText(), russian));
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  const Terminal terminal;
+  CommandLine result;
+  result.qtArguments.emplace_back(argc > 0 ? argv[0] : "lorit");
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      result.exitCode = terminal.Complain(kUnexpectedArgument, argument);
+      return result;
     }
-    return kExitUsage;
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // "-name", "--name", each with "=value" or without.
+    const std::string_view body = argument.substr(argument[1] == '-' ? 2 : 1);
+    const std::size_t equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    const std::string_view typed = argument.substr(0, argument.size() - body.size() + name.size());
+    const bool hasValue = equals != std::string_view::npos;
+    const bool help = name == "h" || name == "help";
+    const bool version = name == "v" || name == "version";
+    const QtOption* qt = FindQtOption(name);
+    if (!help && !version && qt == nullptr) {
+      result.exitCode = terminal.Complain(kUnknownOption, typed);
+      return result;
+    }
+    if (hasValue && (help || version || !qt->takesValue)) {
+      result.exitCode = terminal.Complain(kTakesNoValue, typed);
+      return result;
+    }
+    if (help) {
+      result.exitCode = terminal.Answer(terminal.Russian() ? kHelpRussian : kHelpEnglish);
+      return result;
+    }
+    if (version) {
+      result.exitCode = terminal.Answer(std::string("lorit ") + kVersion + "\n");
+      return result;
+    }
+    result.qtArguments.push_back("-" + std::string(name));
+    if (!qt->takesValue) continue;
+    std::string_view value;
+    if (hasValue) {
+      value = body.substr(equals + 1);
+    } else if (i + 1 < argc) {
+      value = argv[++i];
+    }
+    if (value.empty()) {
+      result.exitCode = terminal.Complain(kNeedsValue, typed);
+      return result;
+    }
+    result.qtArguments.emplace_back(value);
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    const QString problem = russian ? QStringLiteral("лишний аргумент «%1»")
-                                    : QStringLiteral("unexpected argument '%1'");
-    Write(stderr, UsageError(problem.arg(parser.positionalArguments().front()), russian));
-    return kExitUsage;
-  }
-  return std::nullopt;
-}
-
-NoDisplayGuard::NoDisplayGuard() { previousHandler = qInstallMessageHandler(&HoldOrEnd); }
-
-NoDisplayGuard::~NoDisplayGuard() {
-  qInstallMessageHandler(previousHandler);
-  std::vector<HeldMessage> held;
-  {
-    const std::lock_guard<std::mutex> lock(heldMutex);
-    held = std::exchange(heldMessages, {});
-  }
-  for (const HeldMessage& message : held) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    qt_message_output(message.type, context, message.text);
-  }
+  return result;
 }
 
 }  // namespace ui

@@ -2,12 +2,16 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -50,7 +54,86 @@ QStyle* DropDownListStyle() {
   return style;
 }
 
+// The text without the line breaks and tabs at its end.
+//   "6000\r\n" -> "6000";  "6000\t" -> "6000";  "1\n2" -> "1\n2"
+QString WithoutCellEnd(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u'\t')) {
+    --end;
+  }
+  return text.left(end);
+}
+
 }  // namespace
+
+bool NumberEdit::PasteTrimmed(QClipboard::Mode mode) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
+  const QString trimmed = WithoutCellEnd(pasted);
+  if (trimmed.size() == pasted.size()) return false;
+  // As Qt pastes: a selection is replaced even by nothing.
+  if (!trimmed.isEmpty() || hasSelectedText()) insert(trimmed);
+  return true;
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+  if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+    // Ctrl+Shift+Insert means Paste only where X11's keys are used, and
+    // there it pastes the selection.
+    const bool selection = event->key() == Qt::Key_Insert &&
+                           event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (PasteTrimmed(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    // As Qt does: the press put the cursor, the release pastes there.
+    deselect();
+    if (PasteTrimmed(QClipboard::Selection)) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumberEdit::dropEvent(QDropEvent* event) {
+  const QString dropped = event->mimeData()->text();
+  const QString trimmed = WithoutCellEnd(dropped);
+  if (trimmed.size() == dropped.size()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData data;
+  data.setText(trimmed);
+  QDropEvent trimmedDrop(event->position(), event->possibleActions(), &data, event->buttons(),
+                         event->modifiers(), event->type());
+  trimmedDrop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&trimmedDrop);
+  event->setDropAction(trimmedDrop.dropAction());
+  event->setAccepted(trimmedDrop.isAccepted());
+}
+
+void NumberEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's Paste pastes as the keys do. Qt names it "&Paste" with its
+  // keys after a tab, in the language of its installed translation.
+  const QString pasteEntry = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (!action->text().startsWith(pasteEntry)) continue;
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] {
+      if (!PasteTrimmed(QClipboard::Clipboard)) paste();
+    });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
 
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
                          const numtext::ShownField& field, int labelWidth)
@@ -74,7 +157,7 @@ void ComboBox::SetEditableWithoutCompleter() {
   // Qt builds a completer, with a model of its own, for a line edit that has
   // none when it becomes the box's editor; with a placeholder lent for that
   // moment none is built only to be removed.
-  auto* edit = new QLineEdit(this);
+  auto* edit = new NumberEdit(this);
   edit->setPalette(palette());  // as QComboBox::setEditable does
   edit->setCompleter(PlaceholderCompleter());
   setLineEdit(edit);
@@ -111,14 +194,53 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
   QComboBox::keyPressEvent(event);
 }
 
+void Panel::paintEvent(QPaintEvent* event) {
+  if (frameShape() != QFrame::Box || frameShadow() != QFrame::Sunken) {
+    QFrame::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  // The panel's edges on the screen's pixel grid, and from here on the
+  // painter's unit is one screen pixel.
+  const QTransform toScreen = painter.deviceTransform();
+  const QRectF area = toScreen.mapRect(QRectF(rect()));
+  const int left = qRound(area.left());
+  const int top = qRound(area.top());
+  const int w = qRound(area.right()) - left;
+  const int h = qRound(area.bottom()) - top;
+  const int t = std::max(1, qRound(lineWidth() * devicePixelRatioF()));
+  painter.setWorldTransform(toScreen.inverted());
+  painter.translate(left, top);
+  // As Qt etches a sunken box at scale 1: a dark rectangle and a light one
+  // a line further right and down.
+  const QColor dark = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  painter.fillRect(0, 0, w - t, t, dark);          // outer top
+  painter.fillRect(0, 0, t, h - t, dark);          // outer left
+  painter.fillRect(0, h - 2 * t, w - t, t, dark);  // inner bottom
+  painter.fillRect(w - 2 * t, 0, t, h - t, dark);  // inner right
+  painter.fillRect(t, t, w - 3 * t, t, light);     // inner top
+  painter.fillRect(t, t, t, h - 3 * t, light);     // inner left
+  painter.fillRect(0, h - t, w, t, light);         // outer bottom
+  painter.fillRect(w - t, 0, t, h, light);         // outer right
+}
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont link = font();
   link.setUnderline(true);
   setFont(link);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  setPalette(palette);
+  // The palette's link colour follows the theme, also when it changes
+  // while the window is open: a fixed blue is unreadable on a dark one.
+  setForegroundRole(QPalette::Link);
+  // Centred in a place barely taller than the text, the descenders and the
+  // underline fall on the last pixel row, which scaling may cut.
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetLinkText(QString());
+}
+
+int LinkLabel::FittedHeight(int height) const {
+  if (text().isEmpty()) return height;
+  return std::max(height, fontMetrics().height() + 1);
 }
 
 void LinkLabel::SetLinkText(const QString& text) {

@@ -1,6 +1,7 @@
 // The few control kinds of the window that Qt has no exact match for.
 #pragma once
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -31,6 +32,30 @@ inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A line edit for a number that the user types or pastes. A paste drops the
+// line breaks and tabs at the end of the pasted text, by whichever way it
+// comes: Shift+Insert, the context menu's Paste, the middle button's X11
+// selection or a drop. A spreadsheet puts one copied cell on the clipboard
+// that way ("6000\n", "6000\r\n", "6000\t"), and a single-line field on the
+// desktop takes it as 6000. Every other text is inserted as Qt inserts it.
+class NumberEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // Pastes the text of `mode` without its line breaks and tabs at the end;
+  // false, pasting nothing, when it ends in neither, so that Qt pastes it.
+  bool PasteTrimmed(QClipboard::Mode mode);
+};
+
 // A combo box whose accessible name is its own rather than its current
 // entry, so a screen reader says which list it is on every desktop. Its list
 // always drops down below the field, in every style. The list's popup and
@@ -41,8 +66,9 @@ class ComboBox : public QComboBox {
  public:
   explicit ComboBox(QWidget* parent = nullptr);
 
-  // Makes the text editable, without the completer Qt gives an editable box
-  // by default: typed text is never completed from the entries.
+  // Makes the text editable in a NumberEdit, without the completer Qt gives
+  // an editable box by default: typed text is never completed from the
+  // entries.
   void SetEditableWithoutCompleter();
 
  protected:
@@ -55,16 +81,24 @@ class ComboBox : public QComboBox {
   bool settingStyle_ = false;
 };
 
-// A panel grouping controls on a page; screen readers see a pane.
+// A panel grouping controls on a page; screen readers see a pane. A box
+// frame is drawn etched (a dark line with a light one inside it, sunken) on
+// whole screen pixels, so that its corners meet at any scale factor, where
+// lines drawn at fractional positions overhang or fall short.
 class Panel : public QFrame {
   Q_OBJECT
 
  public:
   using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A label whose text is a link: a mouse click, or Enter or Space while it has
 // the focus, emits clicked(). Inactive (no focus, no hand cursor) while empty.
+// Drawn underlined in the theme's link colour (blue in a light theme), from
+// the top of its place.
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -72,6 +106,10 @@ class LinkLabel : public QLabel {
   explicit LinkLabel(QWidget* parent);
 
   void SetLinkText(const QString& text);
+  // The height of a place `height` pixels high, grown where the underlined
+  // line of text needs more, with a pixel for rounding at fractional
+  // scales; an empty label needs no more.
+  int FittedHeight(int height) const;
   void Click() { emit clicked(); }
 
  signals:

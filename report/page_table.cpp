@@ -1,0 +1,54 @@
+#include "report/page_table.h"
+
+#include "concrete/class_table.h"
+#include "concrete/page.h"
+#include "concrete/page_fields.h"
+#include "rebar/page_fields.h"
+#include "report/bars_state.h"
+
+namespace report {
+namespace {
+
+constexpr std::string_view kTotalCaption = "Всего";
+
+}  // namespace
+
+std::string CaptionWithUnit(const numtext::ShownField& field) {
+  std::string caption(field.caption);
+  if (!field.unit.empty() && !caption.ends_with(field.unit)) {
+    caption += ", ";
+    caption += field.unit;
+  }
+  return caption;
+}
+
+Table ConcreteTable(int classIndex, int gradeIndex, bool reinforced, char separator) {
+  // The record's inputs are the selections as the page shows them.
+  const Record record = ConcreteRecord(classIndex, gradeIndex, reinforced, separator);
+  Table table;
+  for (std::size_t i = 0; i < record.inputs.header.size(); ++i) {
+    table.rows.push_back({record.inputs.header[i], record.inputs.rows.front()[i], ""});
+  }
+  const concrete::PageFields texts =
+      concrete::ConcretePage(classIndex, gradeIndex, reinforced, separator).Fields();
+  for (std::size_t i = 0; i < concrete::kPageFieldCount; ++i) {
+    const numtext::ShownField& f = concrete::kPageFields[i];
+    table.rows.push_back({std::string(f.symbol), texts[i], std::string(f.unit)});
+  }
+  return table;
+}
+
+Table BarsTable(std::span<const rebar::GroupInput> groups, char separator) {
+  const BarsState state = WorkOut(groups, separator);
+  Table table;
+  for (const numtext::ShownField& column : rebar::kColumns) {
+    table.header.push_back(CaptionWithUnit(column));
+  }
+  for (const GroupState& g : state.groups) {
+    table.rows.push_back({g.bar->diameter, g.count, g.length, g.area, g.mass});
+  }
+  table.rows.push_back({std::string(kTotalCaption), "", "", state.totalArea, state.totalMass});
+  return table;
+}
+
+}  // namespace report
