@@ -109,9 +109,10 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
   // nothing of any double is left, and the bound keeps e + D in range.
   const int decimals = std::clamp(digits, -kNoDigits, kMaxDecimals);
 
-  DecimalDigits d;
-  if (value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals])) {
-    d = detail::EighteenDigits(value);
+  // Made in place (a copy of the digits just written would stall on them).
+  const bool shown = value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals]);
+  DecimalDigits d = shown ? detail::EighteenDigits(value) : DecimalDigits{};
+  if (shown) {
     const int keep = std::min(p, d.exponent + decimals);
     if (keep < 0) {
       d.count = 0;
