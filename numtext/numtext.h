@@ -111,7 +111,7 @@ std::to_chars_result WriteFixedText(char* first, char* last, double value, int p
 //   ReadNumber("1,5", '.')   -> nullopt
 //   ReadNumber("1e", '.')    -> 1
 //   ReadNumber(",", ',')     -> 0
-std::optional<double> ReadNumber(std::string_view text, char separator);
+inline std::optional<double> ReadNumber(std::string_view text, char separator);
 
 // The single-precision number nearest to the decimal number written, by the
 // same grammar as ReadNumber, rounded once from the text (not through the
@@ -122,6 +122,31 @@ std::optional<double> ReadNumber(std::string_view text, char separator);
 //   ReadSingle("2,5", ',')               -> 2.5f
 //   ReadSingle("16777217.000000001", '.') -> 16777218.0f
 //   ReadSingle("1e39", '.')              -> nullopt
-std::optional<float> ReadSingle(std::string_view text, char separator);
+inline std::optional<float> ReadSingle(std::string_view text, char separator);
+
+namespace detail {
+
+// ReadNumber and ReadSingle as true with the value in `value`, or false
+// with `value` left alone. The two public readers are inline wrappers of
+// these so that their optional is made where it is used: returned from a
+// call, GCC builds it in memory and reloads it whole, which waits for the
+// stores just made (a few nanoseconds, up to a third of reading a short
+// number).
+bool ReadDouble(std::string_view text, char separator, double& value);
+bool ReadFloat(std::string_view text, char separator, float& value);
+
+}  // namespace detail
+
+inline std::optional<double> ReadNumber(std::string_view text, char separator) {
+  double value = 0;
+  if (!detail::ReadDouble(text, separator, value)) return std::nullopt;
+  return value;
+}
+
+inline std::optional<float> ReadSingle(std::string_view text, char separator) {
+  float value = 0;
+  if (!detail::ReadFloat(text, separator, value)) return std::nullopt;
+  return value;
+}
 
 }  // namespace numtext

@@ -202,19 +202,24 @@ std::optional<T> FullRead(std::string_view text, char separator) {
 }
 
 template <typename T>
-std::optional<T> Read(std::string_view text, char separator) {
-  if (T value = 0; QuickRead(text, separator, value)) return value;
-  return FullRead<T>(text, separator);
+bool Read(std::string_view text, char separator, T& value) {
+  if (QuickRead(text, separator, value)) return true;
+  const std::optional<T> full = FullRead<T>(text, separator);
+  if (full) value = *full;
+  return full.has_value();
 }
 
 }  // namespace
 
-std::optional<double> ReadNumber(std::string_view text, char separator) {
-  return Read<double>(text, separator);
+namespace detail {
+
+bool ReadDouble(std::string_view text, char separator, double& value) {
+  return Read(text, separator, value);
 }
 
-std::optional<float> ReadSingle(std::string_view text, char separator) {
-  return Read<float>(text, separator);
+bool ReadFloat(std::string_view text, char separator, float& value) {
+  return Read(text, separator, value);
 }
 
+}  // namespace detail
 }  // namespace numtext
