@@ -1,5 +1,7 @@
 #include "concrete/class_table.h"
 
+#include <charconv>
+
 #include "concrete/page_fields.h"
 #include "numtext/text_format.h"
 
@@ -32,6 +34,46 @@ const char* const kGrades[ConcreteClassTable::kGradeCount] = {
     "Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6",
 };
 
+// The Cyrillic capital Es, which looks like the Latin C of the labels.
+constexpr std::string_view kCyrillicEs = "\u0421";
+
+// A workability mark split into its letters and its number: "СЖ2" -> {"СЖ", 2}.
+struct Mark {
+  std::string_view letters;
+  int number = 0;
+};
+
+// Letters (anything but ASCII digits), then a number without leading zeros;
+// nullopt for any other text.
+std::optional<Mark> SplitMark(std::string_view text) {
+  const std::size_t digits = text.find_first_of("0123456789");
+  if (digits == 0 || digits == std::string_view::npos || text[digits] == '0') return std::nullopt;
+  Mark mark{text.substr(0, digits)};
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data() + digits, end, mark.number);
+  if (error != std::errc() || last != end) return std::nullopt;
+  return mark;
+}
+
+// Whether an entry's item ("П1" or "П3 - П5") names the mark.
+bool ItemNames(std::string_view item, const Mark& mark) {
+  const std::size_t dash = item.find(" - ");
+  const auto first = SplitMark(item.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : SplitMark(item.substr(dash + 3));
+  return first && last && first->letters == mark.letters && last->letters == mark.letters &&
+         first->number <= mark.number && mark.number <= last->number;
+}
+
+// Whether a grade entry ("Ж3, Ж4, СЖ1 - СЖ3") names the mark.
+bool EntryNames(std::string_view entry, const Mark& mark) {
+  while (true) {
+    const std::size_t comma = entry.find(", ");
+    if (ItemNames(entry.substr(0, comma), mark)) return true;
+    if (comma == std::string_view::npos) return false;
+    entry.remove_prefix(comma + 2);
+  }
+}
+
 }  // namespace
 
 const std::array<ConcreteClassRow, ConcreteClassTable::kClassCount>& ConcreteClassTable::Rows() {
@@ -47,6 +89,29 @@ std::vector<std::string> ConcreteClassTable::ClassLabels() {
 
 std::vector<std::string> ConcreteClassTable::GradeEntries() {
   return {std::begin(kGrades), std::end(kGrades)};
+}
+
+std::optional<int> ConcreteClassTable::ClassIndexOf(std::string_view label) {
+  std::string latin(label);
+  if (label.substr(0, kCyrillicEs.size()) == kCyrillicEs) {
+    latin = "C" + std::string(label.substr(kCyrillicEs.size()));
+  }
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (latin == kRows[i].label) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ConcreteClassTable::GradeIndexOf(std::string_view grade) {
+  for (int i = 0; i < kGradeCount; ++i) {
+    if (grade == kGrades[i]) return i;
+  }
+  const std::optional<Mark> mark = SplitMark(grade);
+  if (!mark) return std::nullopt;
+  for (int i = 0; i < kGradeCount; ++i) {
+    if (EntryNames(kGrades[i], *mark)) return i;
+  }
+  return std::nullopt;
 }
 
 ConcreteTexts ConcreteClassTable::Lookup(int classIndex, int gradeIndex, char separator) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace concrete {
@@ -50,6 +51,21 @@ class ConcreteClassTable {
   // Workability grade entries in index order (UTF-8): "Ж3, Ж4, СЖ1 - СЖ3",
   // "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6".
   static std::vector<std::string> GradeEntries();
+
+  // The class index of a label as the list shows it; the letter may be the
+  // Latin "C" of the list or the Cyrillic "С" that looks the same. nullopt
+  // for any other text (no spaces, no other case, no other classes).
+  //   ClassIndexOf("C25/30") -> 4;  ClassIndexOf("С25/30") (Cyrillic) -> 4
+  //   ClassIndexOf("C26/30") -> nullopt;  ClassIndexOf("c25/30") -> nullopt
+  static std::optional<int> ClassIndexOf(std::string_view label);
+
+  // The grade index of a workability grade: an entry's full text as listed,
+  // or one mark that the entry names, alone or inside a range "A1 - A3"
+  // (UTF-8, Cyrillic capitals). nullopt for any other text.
+  //   GradeIndexOf("П1, П2") -> 2;  GradeIndexOf("П2") -> 2
+  //   GradeIndexOf("СЖ2") -> 0;  GradeIndexOf("РК4") -> 4;  GradeIndexOf("Ж2") -> 1
+  //   GradeIndexOf("П6") -> nullopt;  GradeIndexOf("Ж") -> nullopt
+  static std::optional<int> GradeIndexOf(std::string_view grade);
 
   // The texts for a class and grade, each in the format of its page field
   // (page_fields.h): whole cells by IntText, decimal ones by GeneralText with

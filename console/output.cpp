@@ -29,8 +29,12 @@ std::size_t SequenceLength(unsigned char lead) {
 class Converter {
  public:
   Converter(const std::string& to, const char* from) : cd_(iconv_open(to.c_str(), from)) {}
-  ~Converter() {
-    if (Valid()) iconv_close(cd_);
+  ~Converter() { Close(); }
+
+  // Opens the descriptor anew for another pair of sets.
+  void Open(const std::string& to, const char* from) {
+    Close();
+    cd_ = iconv_open(to.c_str(), from);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
@@ -39,6 +43,11 @@ class Converter {
   iconv_t Get() const { return cd_; }
 
  private:
+  void Close() {
+    if (Valid()) iconv_close(cd_);
+    cd_ = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+  }
+
   iconv_t cd_;
 };
 
@@ -53,7 +62,11 @@ std::string LocaleCodeset(const LocaleEnvironment& env) {
 
 std::string ToCharset(std::string_view utf8, const std::string& codeset) {
   if (IsUtf8(codeset)) return std::string(utf8);
-  const Converter converter(codeset, "UTF-8");
+  // The C library's transliteration first: a character the set lacks is
+  // written as its nearest look-alike where there is one (« as <<, — as --);
+  // a converter without it marks the character instead.
+  Converter converter(codeset + "//TRANSLIT", "UTF-8");
+  if (!converter.Valid()) converter.Open(codeset, "UTF-8");
   if (!converter.Valid()) return std::string(utf8);
 
   std::string out;

@@ -20,12 +20,13 @@ namespace console {
 //   LANG=ru_RU.UTF-8 (not installed)   -> "UTF-8"
 std::string LocaleCodeset(const LocaleEnvironment& env);
 
-// UTF-8 text in the character set `codeset`. A character the set lacks
-// becomes '?', as does a byte that is not valid UTF-8; a set that the C
-// library cannot convert to leaves the text as it is. UTF-8 to UTF-8 is the
-// text itself.
-//   ToCharset("Лорит", "KOI8-R")         -> "\xEC\xCF\xD2\xC9\xD4"
-//   ToCharset("Лорит 1.0", "ANSI_X3.4-1968") -> "????? 1.0"
+// UTF-8 text in the character set `codeset`. A character the set lacks is
+// written as the C library transliterates it (« as <<, — as --), or as '?'
+// where it has no transliteration; a byte that is not valid UTF-8 becomes
+// '?'; a set that the C library cannot convert to leaves the text as it is.
+// UTF-8 to UTF-8 is the text itself.
+//   ToCharset("Лорит", "KOI8-R")              -> "\xEC\xCF\xD2\xC9\xD4"
+//   ToCharset("«Лорит» 1.0", "ANSI_X3.4-1968") -> "<<?????>> 1.0"
 std::string ToCharset(std::string_view utf8, const std::string& codeset);
 
 // Writes every byte of `bytes` to `stream` and flushes it. Returns 0 on

@@ -1,5 +1,5 @@
-# Installs the build tree into a scratch DESTDIR and checks that the program,
-# its menu entry, icons, metainfo, manual page and copyright file land where
+# Installs the build tree into a scratch DESTDIR and checks that the program
+# and lorit-calc, the menu entry, icons, metainfo, manual page and copyright file land where
 # the freedesktop and Debian conventions expect them, and that the names the
 # entries refer to (Exec, Icon, the metainfo launchable) are really installed.
 #
@@ -26,6 +26,8 @@ endif()
 set(_root ${STAGE_DIR}/usr)
 set(_expected
   ${BINDIR}/lorit
+  ${BINDIR}/lorit-calc
+  ${MANDIR}/man1/lorit-calc.1
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${DATADIR}/icons/hicolor/scalable/apps/lorit.svg
@@ -47,9 +49,18 @@ if(_missing)
 endif()
 
 # This check runs on freedesktop systems only, where test(1) is always there.
-execute_process(COMMAND test -x ${_root}/${BINDIR}/lorit RESULT_VARIABLE _rc)
-if(NOT _rc EQUAL 0)
-  message(FATAL_ERROR "${BINDIR}/lorit is not executable")
+foreach(program IN ITEMS lorit lorit-calc)
+  execute_process(COMMAND test -x ${_root}/${BINDIR}/${program} RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${BINDIR}/${program} is not executable")
+  endif()
+endforeach()
+
+# The installed command-line calculator runs without a display and answers.
+execute_process(COMMAND ${_root}/${BINDIR}/lorit-calc --version RESULT_VARIABLE _rc
+                OUTPUT_VARIABLE _version)
+if(NOT _rc EQUAL 0 OR NOT _version MATCHES "^lorit-calc [0-9]")
+  message(FATAL_ERROR "the installed lorit-calc does not answer --version (${_rc}): ${_version}")
 endif()
 
 # Every PNG must be exactly the size of the folder it sits in: a PNG's width

@@ -1,5 +1,6 @@
 #include "rebar/bar_table.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -30,10 +31,28 @@ const BarRow& BarTable::Row(int diameterIndex) {
 }
 
 std::optional<int> BarTable::IndexOf(std::string_view diameter) {
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (diameter == kRows[i].diameter) return static_cast<int>(i);
+  // The listed diameters are whole millimetres written without leading
+  // zeros, below kMaxMillimetres; a schedule looks one up per line, so the
+  // text is read as that number and the index found by it.
+  constexpr int kMaxMillimetres = 100;
+  static const auto kIndexByMillimetres = [] {
+    // kRowCount stands for "not listed".
+    std::array<std::uint8_t, kMaxMillimetres> index{};
+    index.fill(kRowCount);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+      index[static_cast<std::size_t>(std::stoi(kRows[i].diameter))] = static_cast<std::uint8_t>(i);
+    }
+    return index;
+  }();
+  if (diameter.empty() || diameter.size() > 2 || diameter.front() == '0') return std::nullopt;
+  int millimetres = 0;
+  for (const char c : diameter) {
+    if (c < '0' || c > '9') return std::nullopt;
+    millimetres = millimetres * 10 + (c - '0');
   }
-  return std::nullopt;
+  const int index = kIndexByMillimetres[static_cast<std::size_t>(millimetres)];
+  if (index == kRowCount) return std::nullopt;
+  return index;
 }
 
 std::vector<std::string> BarTable::DiameterTexts() {

@@ -23,15 +23,19 @@ run=(
 
 # The test command on top of `run`: test and benchmark libraries, the
 # Python cross-check, clang with its sanitizer runtime and linters, a virtual
-# display with the accessibility stack, and the menu entry and AppStream
-# validators; poppler's tools to read the saved reports back, and the X
-# clipboard tool and LibreOffice Calc (without its desktop front end) to
-# paste the copied tables into a real spreadsheet.
+# display with the accessibility stack, the Orca screen reader with
+# speech-dispatcher (its sd_generic module writes what Orca says to a file),
+# and the menu entry and AppStream validators; poppler's tools to read the
+# saved reports back, and the X clipboard tool and LibreOffice Calc (without
+# its desktop front end) to paste the copied tables into a real spreadsheet;
+# the locale sources from which lorit-calc's test builds a KOI8-R locale of
+# its own (localedef).
 test=(
-  python3 libgtest-dev googletest libbenchmark-dev time
+  python3 libgtest-dev googletest libbenchmark-dev time locales
   clang libclang-rt-dev clang-tidy clang-format
   xvfb xauth fonts-dejavu-core
   dbus dbus-bin at-spi2-core python3-pyatspi xdotool
+  orca speech-dispatcher
   desktop-file-utils appstream dpkg-dev file
   poppler-utils xclip libreoffice-calc-nogui
 )

@@ -33,8 +33,10 @@ dpkg-deb -x "$deb" "$work"
 # with it, but Debian 12's C start-up files (crt1.o, crti.o, crtn.o) lack the
 # IBT/SHSTK mark, so the linker leaves it off every program built there. The
 # line is still printed.
-hardening-check "$work/usr/bin/lorit" || true
-hardening-check --quiet --nocfprotection "$work/usr/bin/lorit"
+for program in lorit lorit-calc; do
+  hardening-check "$work/usr/bin/$program" || true
+  hardening-check --quiet --nocfprotection "$work/usr/bin/$program"
+done
 
 # The window takes Liberation Sans from fonts-liberation2; a font built into
 # the program would carry the font's copyright notice.

@@ -27,7 +27,7 @@ ctest --preset sanitizer -j "$jobs"
 
 # clang-tidy (settings in .clang-tidy) on the program's own sources, with
 # the compile commands of the sanitizer build; any warning fails.
-find numtext concrete rebar report console ui main.cpp -name '*.cpp' | sort |
+find numtext concrete rebar report console calc ui main.cpp -name '*.cpp' | sort |
   xargs -P "$jobs" -n 2 clang-tidy -p build-asan --quiet --warnings-as-errors='*'
 
 # A short run of each fuzz target (LORIT_FUZZ_SECONDS each, two at a time).
@@ -38,6 +38,6 @@ ctest --preset fuzz -j "$jobs"
 
 # Formatting (settings in .clang-format) of every C++ source; any
 # difference fails. `clang-format -i FILE` formats one.
-find numtext concrete rebar report console ui main.cpp tests bench fuzz packaging \
+find numtext concrete rebar report console calc ui main.cpp tests bench fuzz packaging \
   \( -name '*.cpp' -o -name '*.h' \) | sort |
   xargs clang-format --dry-run --Werror

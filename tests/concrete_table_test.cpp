@@ -2,6 +2,7 @@
 // the transcription itself.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "concrete/class_table.h"
@@ -120,6 +121,76 @@ TEST(ConcreteLists, GradeEntriesInIndexOrder) {
       ConcreteClassTable::GradeEntries(),
       (std::vector<std::string>{"Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6"}));
 }
+
+TEST(ConcreteLists, EveryLabelAndEntryFindsItsOwnIndex) {
+  const auto labels = ConcreteClassTable::ClassLabels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(ConcreteClassTable::ClassIndexOf(labels[i]), static_cast<int>(i)) << labels[i];
+  }
+  const auto grades = ConcreteClassTable::GradeEntries();
+  for (std::size_t i = 0; i < grades.size(); ++i) {
+    EXPECT_EQ(ConcreteClassTable::GradeIndexOf(grades[i]), static_cast<int>(i)) << grades[i];
+  }
+}
+
+struct NameCase {
+  const char* name;
+  const char* text;
+  std::optional<int> index;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class ClassIndexOfTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ClassIndexOfTest, ListedLabelsOnly) {
+  EXPECT_EQ(ConcreteClassTable::ClassIndexOf(GetParam().text), GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ClassIndexOfTest,
+    ::testing::Values(NameCase{"Latin", "C25/30", 4}, NameCase{"CyrillicEs", "\u042125/30", 4},
+                      NameCase{"CyrillicLowestClass",
+                               "\u0421"
+                               "8/10",
+                               0},
+                      NameCase{"CyrillicLast", "\u042190/105", 14},
+                      NameCase{"NotInTheTable", "C26/30", std::nullopt},
+                      NameCase{"CubeStrengthOnly", "C25", std::nullopt},
+                      NameCase{"LowerCase", "c25/30", std::nullopt},
+                      NameCase{"CyrillicLowerCase", "\u044125/30", std::nullopt},
+                      NameCase{"Spaces", " C25/30", std::nullopt},
+                      NameCase{"TrailingText", "C25/30x", std::nullopt},
+                      NameCase{"BareStrengths", "25/30", std::nullopt},
+                      NameCase{"Empty", "", std::nullopt}),
+    ::testing::PrintToStringParamName());
+
+class GradeIndexOfTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(GradeIndexOfTest, EntryOrMarkInsideIt) {
+  EXPECT_EQ(ConcreteClassTable::GradeIndexOf(GetParam().text), GetParam().index);
+}
+
+// Entries: 0 "Ж3, Ж4, СЖ1 - СЖ3", 1 "Ж1, Ж2", 2 "П1, П2", 3 "П3 - П5", 4 "РК1 - РК6".
+INSTANTIATE_TEST_SUITE_P(
+    Marks, GradeIndexOfTest,
+    ::testing::Values(
+        NameCase{"FullEntry", "П1, П2", 2}, NameCase{"FullEntryWithRanges", "Ж3, Ж4, СЖ1 - СЖ3", 0},
+        NameCase{"ListedMark", "П2", 2}, NameCase{"FirstOfList", "Ж1", 1},
+        NameCase{"SecondOfList", "Ж4", 0}, NameCase{"RangeStart", "СЖ1", 0},
+        NameCase{"InsideRange", "СЖ2", 0}, NameCase{"RangeEnd", "СЖ3", 0},
+        NameCase{"InsideOtherRange", "П4", 3}, NameCase{"RangeOfTwoLetters", "РК4", 4},
+        NameCase{"LastOfLongRange", "РК6", 4}, NameCase{"PastTheRange", "П6", std::nullopt},
+        NameCase{"BeforeTheRange", "РК0", std::nullopt},
+        NameCase{"TwoLettersPastRange", "СЖ4", std::nullopt},
+        NameCase{"LettersOnly", "Ж", std::nullopt}, NameCase{"NumberOnly", "2", std::nullopt},
+        NameCase{"LeadingZero", "П02", std::nullopt},
+        NameCase{"LatinLookalikes", "PK4", std::nullopt},
+        NameCase{"EntryWithoutSpace", "П1,П2", std::nullopt},
+        NameCase{"RangeAsText", "П3 - П4", std::nullopt},
+        NameCase{"HugeNumber", "П99999999999999999999", std::nullopt},
+        NameCase{"Empty", "", std::nullopt}),
+    ::testing::PrintToStringParamName());
 
 // Guards on the code's own table, whatever its values.
 TEST(ConcreteTranscription, LabelsNameCylinderAndCubeStrengths) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/decimal_separator.h"
 #include "console/locale_environment.h"
 #include "console/output.h"
 
@@ -91,6 +92,56 @@ TEST(GoverningLocaleTest, LcAllThenOwnVariableThenLang) {
   EXPECT_EQ(console::NumericLocale(lang), "be_BY.UTF-8");
 }
 
+struct SeparatorCase {
+  const char* name;
+  const char* locale;
+  char separator;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalSeparatorOfTest : public testing::TestWithParam<SeparatorCase> {};
+
+// A few anchors from the locale data; tests/ui compares every name Qt knows.
+TEST_P(DecimalSeparatorOfTest, FromTheLocaleName) {
+  EXPECT_EQ(console::DecimalSeparatorOf(GetParam().locale), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DecimalSeparatorOfTest,
+    testing::Values(SeparatorCase{"Russian", "ru_RU.UTF-8", ','},
+                    SeparatorCase{"RussianKoi8", "ru_RU.KOI8-R", ','},
+                    SeparatorCase{"RussianLanguageOnly", "ru", ','},
+                    SeparatorCase{"RussianThreeLetterCode", "rus_RU", ','},
+                    SeparatorCase{"RussianBcp47", "ru-RU", ','},
+                    SeparatorCase{"Belarusian", "be_BY.UTF-8", ','},
+                    SeparatorCase{"UsEnglish", "en_US.UTF-8", '.'},
+                    SeparatorCase{"SouthAfricanEnglish", "en_ZA.UTF-8", ','},
+                    SeparatorCase{"German", "de_DE.UTF-8@euro", ','},
+                    SeparatorCase{"SwissGerman", "de_CH.UTF-8", '.'},
+                    SeparatorCase{"MexicanSpanish", "es_MX", '.'},
+                    SeparatorCase{"UzbekInLatin", "uz_UZ", ','},
+                    SeparatorCase{"UzbekInAfghanistanIsArabic", "uz_AF", '.'},
+                    SeparatorCase{"SerbianLatinModifier", "sr_RS@latin", ','},
+                    SeparatorCase{"ArabicMarkCountsAsFullStop", "ar_EG", '.'},
+                    SeparatorCase{"LegacyNorwegian", "no_NO", ','}, SeparatorCase{"C", "C", '.'},
+                    SeparatorCase{"CUtf8", "C.UTF-8", '.'}, SeparatorCase{"Posix", "POSIX", '.'},
+                    SeparatorCase{"Empty", "", '.'}, SeparatorCase{"GlibcAlias", "russian", '.'},
+                    SeparatorCase{"UnknownLanguage", "xx_RU", '.'},
+                    SeparatorCase{"NoLanguage", "_RU", '.'}),
+    testing::PrintToStringParamName());
+
+TEST(UserDecimalSeparatorTest, NumericLocaleDecides) {
+  // Fields in order: LANGUAGE, LC_ALL, LC_MESSAGES, LC_CTYPE, LC_NUMERIC, LANG.
+  EXPECT_EQ(console::UserDecimalSeparator({}), '.');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "", "ru_RU.UTF-8"}), ',');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "C", "", "", "", "ru_RU.UTF-8"}), '.');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "de_DE.UTF-8", "en_US.UTF-8"}), ',');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "en_US.UTF-8", "", "", "ru_RU.UTF-8", ""}), '.');
+  // The language of messages is not the one of numbers.
+  EXPECT_EQ(console::UserDecimalSeparator({"ru", "", "ru_RU.UTF-8", "", "", "en_US.UTF-8"}), '.');
+}
+
 struct CharsetCase {
   const char* name;
   const char* utf8;
@@ -120,24 +171,35 @@ TEST_P(ToCharsetTest, ConvertsOrMarksWhatTheSetLacks) {
   EXPECT_EQ(console::ToCharset(GetParam().utf8, GetParam().codeset), GetParam().expected);
 }
 
-// KOI8-R codes of Л о р и т: EC CF D2 C9 D4; of « »: none (the set lacks
-// them); CP1251 codes of Л о р и т: CB EE F0 E8 F2, of « »: AB BB.
+// KOI8-R codes of Л о р и т: EC CF D2 C9 D4; « » and — it lacks, and the C
+// library writes them as << >> and --; CP1251 codes of Л о р и т: CB EE F0
+// E8 F2, of « »: AB BB.
 INSTANTIATE_TEST_SUITE_P(
     Sets, ToCharsetTest,
-    testing::Values(
-        CharsetCase{"Utf8Unchanged", "Лорит «1,5»", "UTF-8", "Лорит «1,5»"},
-        CharsetCase{"Koi8Cyrillic", "Лорит 1.0", "KOI8-R", "\xEC\xCF\xD2\xC9\xD4 1.0"},
-        CharsetCase{"Koi8LacksGuillemets", "«Лорит»", "KOI8-R", "?\xEC\xCF\xD2\xC9\xD4?"},
-        CharsetCase{"Cp1251HasGuillemets", "«Лорит»", "CP1251", "\xAB\xCB\xEE\xF0\xE8\xF2\xBB"},
-        CharsetCase{"AsciiMarksEachCharacter", "Лорит 1.0", "ANSI_X3.4-1968", "????? 1.0"},
-        CharsetCase{"InvalidUtf8IsMarked",
-                    "a\xFF"
-                    "b",
-                    "KOI8-R", "a?b"},
-        CharsetCase{"TruncatedSequenceAtEnd", "a\xD0", "KOI8-R", "a?"},
-        CharsetCase{"UnknownSetLeavesText", "Лорит", "NO-SUCH-SET", "Лорит"},
-        CharsetCase{"EmptyText", "", "KOI8-R", ""}),
+    testing::Values(CharsetCase{"Utf8Unchanged", "Лорит «1,5»", "UTF-8", "Лорит «1,5»"},
+                    CharsetCase{"Koi8Cyrillic", "Лорит 1.0", "KOI8-R", "\xEC\xCF\xD2\xC9\xD4 1.0"},
+                    CharsetCase{"Koi8TransliteratesGuillemets", "«Лорит» — 1", "KOI8-R",
+                                "<<\xEC\xCF\xD2\xC9\xD4>> -- 1"},
+                    CharsetCase{"Cp1251HasGuillemets", "«Лорит»", "CP1251",
+                                "\xAB\xCB\xEE\xF0\xE8\xF2\xBB"},
+                    CharsetCase{"InvalidUtf8IsMarked",
+                                "a\xFF"
+                                "b",
+                                "KOI8-R", "a?b"},
+                    CharsetCase{"TruncatedSequenceAtEnd", "a\xD0", "KOI8-R", "a?"},
+                    CharsetCase{"UnknownSetLeavesText", "Лорит", "NO-SUCH-SET", "Лорит"},
+                    CharsetCase{"EmptyText", "", "KOI8-R", ""}),
     testing::PrintToStringParamName());
+
+// Plain ASCII: every character is written as one the set has. How the C
+// library transliterates Cyrillic ('?' or Latin letters) depends on the
+// locale's tables, so only the shape is checked.
+TEST_F(ToCharsetTest, AsciiGetsAsciiLookAlikes) {
+  const std::string out = console::ToCharset("«Лорит» 1.0", "ANSI_X3.4-1968");
+  for (const char c : out) EXPECT_LT(static_cast<unsigned char>(c), 0x80u) << out;
+  EXPECT_EQ(out.substr(0, 2), "<<") << out;
+  EXPECT_EQ(out.substr(out.size() - 6), ">> 1.0") << out;
+}
 
 TEST_F(ToCharsetTest, LongTextIsConvertedWhole) {
   std::string text;

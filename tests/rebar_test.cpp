@@ -220,13 +220,29 @@ TEST_P(DiameterIndexTest, FindsListedDiametersOnly) {
   EXPECT_EQ(rebar::BarTable::IndexOf(GetParam().diameter), GetParam().index);
 }
 
+TEST(DiameterIndexTest, EveryListedDiameterAndNoOtherNumber) {
+  const auto& rows = rebar::BarTable::Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rebar::BarTable::IndexOf(rows[i].diameter), static_cast<int>(i)) << rows[i].diameter;
+  }
+  int found = 0;
+  for (int mm = 0; mm < 1000; ++mm) found += rebar::BarTable::IndexOf(std::to_string(mm)) ? 1 : 0;
+  EXPECT_EQ(found, rebar::BarTable::kRowCount);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, DiameterIndexTest,
     testing::Values(IndexCase{"First", "3", 0}, IndexCase{"TwentyFive", "25", 12},
                     IndexCase{"Last", "80", 22}, IndexCase{"NotListed", "26", std::nullopt},
                     IndexCase{"LeadingZero", "025", std::nullopt},
                     IndexCase{"Space", " 25", std::nullopt}, IndexCase{"Empty", "", std::nullopt},
-                    IndexCase{"Unit", "25mm", std::nullopt}),
+                    IndexCase{"Unit", "25mm", std::nullopt}, IndexCase{"Zero", "0", std::nullopt},
+                    IndexCase{"LeadingZeroOfOneDigit", "03", std::nullopt},
+                    IndexCase{"Sign", "+8", std::nullopt},
+                    IndexCase{"TrailingSpace", "8 ", std::nullopt},
+                    IndexCase{"OneMillimetre", "1", std::nullopt},
+                    IndexCase{"TenTimesTheLargest", "800", std::nullopt},
+                    IndexCase{"Fraction", "2.5", std::nullopt}),
     testing::PrintToStringParamName());
 
 // ResultText is the page's text of a result: 3 decimals, at most 7 digits.

@@ -45,6 +45,7 @@ TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
   PageControl1->setCurrentWidget(TabSheet1);
   SetFocusOrder();
   SetAccessibleNames();
+  announcer_ = new Announcer(this);
   BindEvents();
   new PageExport(*this, separator_, desktop_);
   FormCreate();
@@ -139,6 +140,7 @@ void TFMain::CalcArm() {
     if (out.length != groups[i].length) row.length->setText(Text(out.length));
     row.area->setText(Text(out.area));
     row.mass->setText(Text(out.mass));
+    if (DescribeResults(row)) announcer_->Announce(row.diameter->accessibleDescription());
   }
   eAs->setText(Text(result.totalArea));
   eM->setText(Text(result.totalMass));

@@ -17,6 +17,7 @@
 #include "concrete/page.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
+#include "ui/accessibility.h"
 #include "ui/platform.h"
 #include "ui/report_dialogs.h"
 #include "ui/widgets.h"
@@ -160,6 +161,8 @@ class TFMain : public QWidget {
   QLabel* Label6;
   QLabel* Label7;
   SvgPicture* Image1;
+  // Tells a screen reader a group's new results where the focus is.
+  Announcer* announcer_;
 
   CalculatorRows rows_{};
 

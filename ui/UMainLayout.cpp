@@ -54,9 +54,10 @@ QRect GrownLeft(const QRect& rect, int width) {
   return {rect.right() + 1 - width, rect.y(), width, rect.height()};
 }
 
-template <typename Edit = QLineEdit>
-Edit* MakeEdit(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
-  auto* edit = new Edit(text, parent);
+// A plain edit field; lengths are NumberEdits.
+template <typename Field = Edit>
+Field* MakeEdit(QWidget* parent, const QString& name, const QRect& rect, const QString& text = {}) {
+  auto* edit = new Field(text, parent);
   edit->setObjectName(name);
   edit->setGeometry(rect);
   return edit;
@@ -230,6 +231,9 @@ void TFMain::SetAccessibleNames() {
   }
   eAs->setAccessibleName(column(rebar::kAreaColumn) + QStringLiteral(", всего"));
   eM->setAccessibleName(column(rebar::kMassColumn) + QStringLiteral(", всего"));
+  // The boxes' titles carry spaces that keep them off the frame's line; a
+  // screen reader needs only the words.
+  for (QGroupBox* box : {GroupBox3, GroupBox1}) box->setAccessibleName(box->title().trimmed());
   cbBeton->setAccessibleName(FromUtf8(concrete::kClassCaption));
   cbPlastic->setAccessibleName(FromUtf8(concrete::kGradeCaption));
   cbArm->setAccessibleName(QStringLiteral("Железобетон"));

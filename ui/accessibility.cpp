@@ -1,12 +1,18 @@
 // How a screen reader meets the window's own control kinds: the link, the
-// lists, the panel, the picture and the window itself.
+// lists, the edit fields, the pages, the panel, the picture and the window
+// itself.
 #include "ui/accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 
+#include "rebar/page_fields.h"
 #include "ui/UMain.h"
+#include "ui/accessible_edit.h"
+#include "ui/accessible_list.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -36,89 +42,40 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
-// Qt names a combo box on Linux after its current entry and leaves the
-// caption to label relations, which a column of lists cannot share.
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A page of a tab widget reads as a pane named after its tab, so that a
+// screen reader says which page the focus has come to, and reads the
+// page's free texts (the About text) when the page itself takes the focus.
+// A page whose only child is already named so is left to that child: Orca
+// then passes over the page as mere layout.
+class PageAccessible : public QAccessibleWidget {
  public:
-  explicit ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  PageAccessible(QWidget* page, const QTabWidget* tabs)
+      : QAccessibleWidget(page, QAccessible::Pane), tabs_(tabs) {}
 
   QString text(QAccessible::Text t) const override {
-    const auto* box = static_cast<const ComboBox*>(widget());
-    if (t == QAccessible::Value) return box->currentText();
-    if (t == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
-    return QAccessibleWidget::text(t);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    const auto* box = static_cast<const ComboBox*>(widget());
-    s.editable = box->isEditable();
-    s.expandable = true;
-    s.expanded = box->view() && box->view()->isVisible();
-    return s;
-  }
-
-  // As Qt's own combo box: the drop-down list first, then the edit field of
-  // an editable box.
-  int childCount() const override { return static_cast<int>(Children().size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    const QList<QObject*> children = Children();
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
-  }
-
-  QStringList actionNames() const override {
-    return {showMenuAction(), pressAction(), setFocusAction()};
-  }
-
-  void doAction(const QString& action) override {
-    if (action == showMenuAction() || action == pressAction()) {
-      static_cast<ComboBox*>(widget())->showPopup();
-    } else {
-      QAccessibleWidget::doAction(action);
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty() || !tabs_) {
+      return QAccessibleWidget::text(t);
     }
-  }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  // The selected entry as read-only text, so it is read out with the name.
-  QString text(int start, int end) const override { return Current().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Current().size()); }
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
+    return WithoutMnemonic(tabs_->tabText(tabs_->indexOf(widget())));
   }
 
  private:
-  QString Current() const { return static_cast<const ComboBox*>(widget())->currentText(); }
-
-  QList<QObject*> Children() const {
-    const auto* box = static_cast<const ComboBox*>(widget());
-    QList<QObject*> children;
-    if (box->view()) children << box->view();
-    if (box->lineEdit()) children << box->lineEdit();
-    return children;
+  // "&&" stands for "&"; a single "&" marks the mnemonic letter.
+  static QString WithoutMnemonic(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == QLatin1Char('&')) text.remove(i, 1);
+    }
+    return text;
   }
+
+  QPointer<const QTabWidget> tabs_;
 };
+
+// The tab widget that shows `object` as one of its pages, or null.
+const QTabWidget* TabsOfPage(const QObject* object) {
+  const auto* stack = qobject_cast<const QStackedWidget*>(object->parent());
+  return stack ? qobject_cast<const QTabWidget*>(stack->parent()) : nullptr;
+}
 
 // One accessible kind for each of the window's own classes, found by the
 // class's meta-object so that a renamed class keeps its accessibility.
@@ -140,9 +97,19 @@ const AccessibleKind kKinds[] = {
      [](QObject* o) -> QAccessibleInterface* {
        return new ComboAccessible(static_cast<ComboBox*>(o));
      }},
+    {&QLineEdit::staticMetaObject,
+     [](QObject* o) -> QAccessibleInterface* {
+       return new EditAccessible(static_cast<QLineEdit*>(o));
+     }},
+    {&QWidget::staticMetaObject,
+     [](QObject* o) -> QAccessibleInterface* {
+       const QTabWidget* tabs = TabsOfPage(o);
+       return tabs ? new PageAccessible(static_cast<QWidget*>(o), tabs) : nullptr;
+     }},
     {&Panel::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Pane); }},
     {&TFMain::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Window); }},
     {&SvgPicture::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Graphic); }},
+    {&Announcer::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Notification); }},
 };
 
 // Qt asks with the class name of the object and then of each base class.
@@ -154,6 +121,36 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 }
 
 }  // namespace
+
+bool DescribeResults(const CalculatorRow& row) {
+  const auto caption = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].caption); };
+  const QString results = QStringLiteral("%1: %2; %3: %4")
+                              .arg(caption(rebar::kAreaColumn), row.area->text(),
+                                   caption(rebar::kMassColumn), row.mass->text());
+  if (row.diameter->accessibleDescription() == results) return false;
+  QWidget* const inputs[] = {row.diameter, row.count, row.count->lineEdit(), row.length};
+  for (QWidget* input : inputs) {
+    if (input) input->setAccessibleDescription(results);
+  }
+  return true;
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Announcer"));
+  setGeometry(0, 0, 0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void Announcer::Announce(const QString& text) {
+  if (!QAccessible::isActive() || !parentWidget() || !parentWidget()->isVisible()) return;
+  setAccessibleName(text);
+  // Orca reads a notification when it is shown, so it is shown anew for
+  // every text.
+  hide();
+  show();
+}
 
 void InstallAccessibility() {
   static const bool installed = [] {

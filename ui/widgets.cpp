@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace ui {
@@ -65,6 +67,21 @@ QString WithoutCellEnd(const QString& text) {
 }
 
 }  // namespace
+
+Edit::Edit(QWidget* parent) : Edit(QString(), parent) {}
+
+Edit::Edit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+  // Any change of the selection after the one focus makes is the user's (or
+  // a new text's), and so is every selection after the field is left.
+  connect(this, &QLineEdit::selectionChanged, this,
+          [this] { selectedByFocus_ = focusing_ && hasSelectedText(); });
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+  focusing_ = true;
+  QLineEdit::focusInEvent(event);
+  focusing_ = false;
+}
 
 bool NumberEdit::PasteTrimmed(QClipboard::Mode mode) {
   const QString pasted = QGuiApplication::clipboard()->text(mode);
@@ -137,7 +154,7 @@ void NumberEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
                          const numtext::ShownField& field, int labelWidth)
-    : QLineEdit(parent) {
+    : Edit(parent) {
   const QString caption = FromUtf8(field.caption);
   const QString hint = FromUtf8(field.hint);
   auto* label = new QLabel(caption, parent);
@@ -164,6 +181,12 @@ void ComboBox::SetEditableWithoutCompleter() {
   setCompleter(nullptr);
 }
 
+QRect ComboBox::TextArea() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   // Some styles open a list as a menu over the field with every entry; this
   // keeps it a drop-down of maxVisibleItems() entries. The style is set while
@@ -172,6 +195,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   settingStyle_ = true;
   setStyle(DropDownListStyle());
   settingStyle_ = false;
+  // Connected before any handler of the window, so the entry is heard
+  // before what its change brings.
+  connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::AnnounceEntry);
+}
+
+void ComboBox::AnnounceEntry() {
+  // Qt reports only that the value changed, as a new name and a new
+  // selection of the box, which Orca does not read for a combo box. The
+  // entry is told as text put into the box, which it reads. An editable box
+  // has its own edit field, and an open list reads its entries itself.
+  if (!QAccessible::isActive() || isEditable() || !hasFocus()) return;
+  QAccessibleTextInsertEvent event(this, 0, currentText());
+  QAccessible::updateAccessibility(&event);
 }
 
 void ComboBox::changeEvent(QEvent* event) {

@@ -14,12 +14,34 @@
 
 namespace ui {
 
+// A one-line edit field. Entered by Tab, Shift+Tab or a shortcut it selects
+// its whole text, as Qt's does; it also remembers that this selection is the
+// one focus made, which a screen reader need not announce as a selection of
+// the user's.
+class Edit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit Edit(QWidget* parent = nullptr);
+  Edit(const QString& text, QWidget* parent);
+
+  // True while the whole text stays selected as entering the field left it.
+  bool SelectedByFocus() const { return selectedByFocus_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool focusing_ = false;
+  bool selectedByFocus_ = false;
+};
+
 // An edit with its caption label 3 pixels to its right, vertically centred,
 // for one field of a page: the field's caption on the label, its hint as the
 // tooltip and accessible description, its name (symbol and unit) as the
 // accessible name. The label is the edit's buddy. A label grows past its
 // given width only when the font in use needs it.
-class LabeledEdit : public QLineEdit {
+class LabeledEdit : public Edit {
   Q_OBJECT
 
  public:
@@ -38,11 +60,11 @@ inline QString FromUtf8(std::string_view text) {
 // selection or a drop. A spreadsheet puts one copied cell on the clipboard
 // that way ("6000\n", "6000\r\n", "6000\t"), and a single-line field on the
 // desktop takes it as 6000. Every other text is inserted as Qt inserts it.
-class NumberEdit : public QLineEdit {
+class NumberEdit : public Edit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  using Edit::Edit;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,7 +81,9 @@ class NumberEdit : public QLineEdit {
 // A combo box whose accessible name is its own rather than its current
 // entry, so a screen reader says which list it is on every desktop. Its list
 // always drops down below the field, in every style. The list's popup and
-// view are built when first needed, as Qt does for a plain combo box.
+// view are built when first needed, as Qt does for a plain combo box. A new
+// entry chosen while the closed list has the focus (Up, Down, a typed
+// letter) is announced to screen readers as the box's new text.
 class ComboBox : public QComboBox {
   Q_OBJECT
 
@@ -71,6 +95,9 @@ class ComboBox : public QComboBox {
   // entries.
   void SetEditableWithoutCompleter();
 
+  // Where the current entry is drawn, in the box's own coordinates.
+  QRect TextArea() const;
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -78,6 +105,8 @@ class ComboBox : public QComboBox {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void AnnounceEntry();
+
   bool settingStyle_ = false;
 };
 

@@ -166,10 +166,17 @@ def check_calculator_start(c, w):
             c.equal(f"text of {group(column, i)!r}", w.field_text(group(column, i)), expected)
     for column in (3, 4):
         c.equal(f"text of {total(column)!r}", w.field_text(total(column)), zero)
-    for name in [group(col, i) for i in range(1, 6) for col in range(5)] + \
-            [total(3), total(4)]:
-        for obj in [o for o, n, _ in w.objects if n == name]:
-            c.equal(f"description of {at.role(obj)} {name!r}", obj.description, "")
+    # A group's inputs carry its results as their description, so that they
+    # are heard without leaving the row; the results themselves carry none.
+    results = f"{COLUMNS[3]}: {zero}; {COLUMNS[4]}: {zero}"
+    for i in range(1, 6):
+        for column in range(5):
+            name = group(column, i)
+            for obj in [o for o, n, _ in w.objects if n == name]:
+                c.equal(f"description of {at.role(obj)} {name!r}", obj.description,
+                        results if column < 3 else "")
+    for name in (total(3), total(4)):
+        c.equal(f"description of {name!r}", w.one(name, "text").description, "")
 
 
 def check_concrete_start(c, w):

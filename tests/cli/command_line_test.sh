@@ -141,7 +141,7 @@ if command -v localedef >/dev/null &&
     ((help_status == 0 && complaint_status == 2)) ||
       why+=" exit statuses $help_status and $complaint_status;"
     iconv -f KOI8-R -t UTF-8 "$out" | grep -q '^Использование: lorit' || why+=" the help is not in KOI8-R;"
-    iconv -f KOI8-R -t UTF-8 "$err" | grep -q '^lorit: неизвестный параметр .--frob.$' ||
+    iconv -f KOI8-R -t UTF-8 "$err" | grep -q '^lorit: неизвестный параметр <<--frob>>$' ||
       why+=" the complaint is not in KOI8-R;"
     if [[ -z $why ]]; then echo "ok   koi8r_$lang"; else
       echo "FAIL koi8r_$lang:$why"

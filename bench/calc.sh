@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# lorit-calc on a long bar schedule, whole process, next to a floor program
+# that does the same reads and writes with std::from_chars and std::to_chars
+# (bench/calc_floor.cpp) and to mawk doing the same arithmetic with printf;
+# and lorit-calc's peak resident memory on 10 rows and on the long schedule.
+#
+#   bench/calc.sh [--install] [--rows N] [--runs N] [build-folder]
+#
+#   --install  first install mawk and hyperfine from Debian (apt-get; nothing
+#              is installed without it)
+#   --rows     rows of the generated schedule (default 1000000)
+#   --runs     timed runs of each program (default 10)
+#
+# build-folder (default build-bench) holds calc/lorit-calc and
+# bench/calc_floor: configure it with -DLORIT_BUILD_BENCHMARKS=ON in Release
+# (bench/README.md). The three programs read the same generated file and
+# write tab-separated lines to /dev/null; hyperfine times them side by side
+# in one run (without it, a loop of /usr/bin/time runs them in turn). Peak
+# memory is /usr/bin/time's %M, the median of 5 runs.
+set -euo pipefail
+
+install=0
+rows=1000000
+runs=10
+while (($#)); do
+  case $1 in
+    --install) install=1 ;;
+    --rows) rows=$2; shift ;;
+    --runs) runs=$2; shift ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) break ;;
+  esac
+  shift
+done
+build=${1:-build-bench}
+calc=$build/calc/lorit-calc
+floor=$build/bench/calc_floor
+for program in "$calc" "$floor"; do
+  [[ -x $program ]] || { echo "missing $program: build with -DLORIT_BUILD_BENCHMARKS=ON" >&2; exit 1; }
+done
+
+if ((install)); then
+  as_root=()
+  [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+  missing=()
+  for p in mawk hyperfine time; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    "${as_root[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+      "${missing[@]}"
+  fi
+fi
+command -v mawk >/dev/null || { echo "mawk is not installed (--install installs it)" >&2; exit 1; }
+[[ -x /usr/bin/time ]] || { echo "/usr/bin/time is not installed (package time)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A schedule of diameter, count and length, tab-separated, seeded; and one
+# of 10 rows for the memory comparison.
+python3 - "$rows" "$work/long.tsv" <<'PY'
+import random, sys
+rows, path = int(sys.argv[1]), sys.argv[2]
+rng = random.Random(20251213)
+diameters = "3 4 5 6 8 10 12 14 16 18 20 22 25 28 32 36 40 45 50 55 60 70 80".split()
+with open(path, "w") as f:
+    f.write("diameter\tcount\tlength\n")
+    for _ in range(rows):
+        f.write("%s\t%d\t%d\n" % (rng.choice(diameters), rng.randint(1, 60), rng.randint(100, 12000)))
+PY
+head -11 "$work/long.tsv" >"$work/short.tsv"
+
+calc_command="$calc bars --file $work/long.tsv --format tsv --separator ."
+floor_command="$floor $work/long.tsv"
+mawk_command="mawk -f $here/calc.awk $work/long.tsv"
+
+# The three write the same lines: the same count, and the same fields but
+# for the digits (the floor and mawk round as the C library does).
+for command in "$calc_command" "$floor_command" "$mawk_command"; do
+  $command | wc -l
+done | uniq | awk 'END { if (NR != 1) { print "the programs write different line counts" > "/dev/stderr"; exit 1 } }'
+
+echo "== time, $rows rows ($(du -h "$work/long.tsv" | cut -f1)), $runs runs each"
+if command -v hyperfine >/dev/null; then
+  hyperfine --warmup 2 --runs "$runs" --style basic --export-markdown "$work/times.md" \
+    -n lorit-calc "$calc_command" -n floor "$floor_command" -n mawk "$mawk_command" >/dev/null
+  cat "$work/times.md"
+else
+  # Interleaved runs, median wall and user time of each.
+  for ((i = 0; i < runs; ++i)); do
+    for name in lorit-calc floor mawk; do
+      case $name in
+        lorit-calc) command=$calc_command ;;
+        floor) command=$floor_command ;;
+        mawk) command=$mawk_command ;;
+      esac
+      /usr/bin/time -f "$name %e %U" -a -o "$work/times" $command >/dev/null
+    done
+  done
+  for name in lorit-calc floor mawk; do
+    awk -v n="$name" '$1 == n { print $2, $3 }' "$work/times" | sort -n |
+      awk -v n="$name" '{ w[NR] = $1; u[NR] = $2 } END { m = int((NR + 1) / 2); printf "| %s | %.3f s wall | %.3f s user |\n", n, w[m], u[m] }'
+  done
+fi
+
+echo "== peak resident memory of lorit-calc (median of 5)"
+for format in tsv text json; do
+  for file in short long; do
+    for ((i = 0; i < 5; ++i)); do
+      /usr/bin/time -f "%M" "$calc" bars --file "$work/$file.tsv" --format "$format" 2>&1 >/dev/null
+    done | sort -n | sed -n 3p >"$work/rss.$file"
+  done
+  short=$(cat "$work/rss.short") long=$(cat "$work/rss.long")
+  awk -v f="$format" -v s="$short" -v l="$long" -v r="$rows" \
+    'BEGIN { printf "| %s | %d KiB for 10 rows | %d KiB for %d rows | %.3f |\n", f, s, l, r, l / s }'
+done

@@ -1,0 +1,83 @@
+// lorit-calc: the concrete page and the bar calculator of Лорит on the
+// command line. Start-up only: the user's language, character set and
+// decimal separator from the environment, the standard streams, then Run.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/run.h"
+#include "console/decimal_separator.h"
+#include "console/locale_environment.h"
+#include "console/output.h"
+
+namespace {
+
+// A file opened by the program, closed with it.
+class FileSource : public calc::DescriptorSource {
+ public:
+  explicit FileSource(int fd) : DescriptorSource(fd), fd_(fd) {}
+  ~FileSource() override { ::close(fd_); }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+ private:
+  int fd_;
+};
+
+class ProcessStreams : public calc::Streams {
+ public:
+  using Streams::Streams;
+
+  std::unique_ptr<calc::ByteSource> Open(const std::string& path, int& error) override {
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    if (fd < 0) {
+      error = errno;
+      return nullptr;
+    }
+    return std::make_unique<FileSource>(fd);
+  }
+};
+
+// A standard descriptor that is closed would be handed to the next file
+// opened, and the output would land in it. Each closed one is held by
+// /dev/null opened the wrong way round, so using it fails as a closed one
+// does: reading standard input or writing the output reports EBADF.
+void HoldClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 &&
+        errno == EBADF) {  // NOLINT(cppcoreguidelines-pro-type-vararg)
+      ::open("/dev/null",
+             fd == 0 ? O_WRONLY : O_RDONLY);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that goes away (`| head`) ends the program quietly, as it ends
+  // cat, even when the parent left SIGPIPE ignored.
+  std::signal(SIGPIPE, SIG_DFL);
+  HoldClosedStandardDescriptors();
+
+  const console::LocaleEnvironment locale = console::ProcessEnvironment();
+  calc::Environment environment;
+  environment.russian = console::ReadsRussian(locale);
+  environment.codeset = console::LocaleCodeset(locale);
+  environment.separator = console::UserDecimalSeparator(locale);
+
+  calc::StreamOutput out(stdout);
+  calc::StreamOutput err(stderr);
+  calc::DescriptorSource in(STDIN_FILENO);
+  ProcessStreams streams(out, err, in);
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return calc::Run(arguments, environment, streams);
+}

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Runs the program with the Orca screen reader on a private virtual display
+# and D-Bus session, and checks what Orca says (hear_window.py) while the
+# window is driven from the keyboard. Orca speaks through speech-dispatcher,
+# whose only output module appends every utterance to a file; there is no
+# sound card, so speech-dispatcher's audio goes to ALSA's null device.
+#
+# Usage: run.sh PROGRAM LANG [PYTHON]    e.g. run.sh build/lorit ru_RU.UTF-8
+# Exit status: 0 passed, 1 failed, 77 when the display, the buses, speech
+# or the screen reader cannot be brought up here (an environment problem).
+#
+# Every wait is bounded, and everything started here is ended by its PID.
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../session.sh"
+
+# speech-dispatcher's settings: one output module, sd_generic, whose command
+# appends the text of each utterance to $1 as one line.
+write_speech_settings() {
+  local folder=$1 utterances=$2
+  mkdir -p "$folder/modules"
+  cat >"$folder/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+AddModule "utterances" "sd_generic" "utterances.conf"
+DefaultModule utterances
+LanguageDefaultModule "ru" "utterances"
+LanguageDefaultModule "en" "utterances"
+CONF
+  cat >"$folder/modules/utterances.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$utterances'"
+GenericMaxChunkLength 4000
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "en"
+DefaultVoice "ru"
+CONF
+}
+
+# Inside the private D-Bus session: the accessibility bus, speech, the
+# screen reader, the program and the listener.
+inside_session() {
+  local program=$1 lang=$2 python=$3 work=$4
+  launcher="" speech="" reader="" program_pid=""
+  trap 'stop "$program_pid"; stop "$reader"; stop "$speech"; stop "$launcher"' EXIT
+  trap 'exit 1' INT TERM
+
+  # A private home: the ALSA null device, speech-dispatcher's and Orca's
+  # settings, and nothing of the user's own.
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+  export XDG_CACHE_HOME=$work/home/.cache
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+  printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+
+  start_accessibility_bus
+
+  local utterances=$work/utterances.txt
+  : >"$utterances"
+  write_speech_settings "$work/speech" "$utterances"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" \
+    --communication-method unix_socket --socket-path "$work/speech.sock" \
+    --pid-file "$work/speech.pid" --log-dir "$work/speech-log" </dev/null \
+    >"$work/speech.out" 2>&1 &
+  speech=$!
+  export SPEECHD_ADDRESS=unix_socket:$work/speech.sock
+  wait_until 10 test -S "$work/speech.sock" || skip "speech-dispatcher did not start"
+
+  # Orca under the user's language, with settings of its own; its debug log
+  # (what it receives and why it speaks) only when the logs are kept.
+  local debug=()
+  [[ -z ${LORIT_KEEP_ORCA_LOGS:-} ]] || debug=(--debug-file "$work/orca-debug.txt")
+  LANG=$lang LC_ALL= LANGUAGE= orca --replace --user-prefs "$work/orca" "${debug[@]}" \
+    </dev/null >"$work/orca.out" 2>&1 &
+  reader=$!
+
+  start_program "$program" "$lang"
+
+  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
+    "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
+    --utterances "$utterances" --separator "$(separator_for "$lang")" </dev/null
+  local status=$?
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid"
+    echo "FAIL  the program ended during the test (status $?)"
+    program_pid=""
+    ((status == 0)) && status=1
+  fi
+  ((status == 124 || status == 137)) && status=1
+  return "$status"
+}
+
+if [[ ${1:-} == --inside-session ]]; then
+  shift
+  inside_session "$@"
+  exit $?
+fi
+
+program=${1:?usage: run.sh PROGRAM LANG [PYTHON]}
+lang=${2:?usage: run.sh PROGRAM LANG [PYTHON]}
+python=${3:-/usr/bin/python3}
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+[[ -x $program ]] || { echo "FAIL  no program at $program"; exit 1; }
+
+need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher
+[[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || skip "sd_generic is not installed"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lorit-orca.XXXXXX")
+xvfb=""
+cleanup() {
+  stop "$xvfb"
+  if [[ -n ${LORIT_KEEP_ORCA_LOGS:-} ]]; then
+    echo "logs kept in $work"
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+start_xvfb "$work"
+
+mkdir -m 700 "$work/runtime"
+DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime" \
+  timeout -k 5 300 dbus-run-session -- bash "$here/run.sh" --inside-session \
+  "$program" "$lang" "$python" "$work" </dev/null
+status=$?
+((status == 124 || status == 137)) && status=1
+exit "$status"

@@ -1,0 +1,64 @@
+// How a screen reader reads a one-line edit field.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace ui {
+
+// A line edit as Qt presents it, with three differences that a screen reader
+// hears:
+// - the text reports one run of text attributes from its start to its end
+//   (Qt reports an empty run at every offset, and Orca then reads each value
+//   without its last character);
+// - the selection that entering a ui::Edit by keyboard makes is not reported
+//   (Orca would read the value once for the selection and once more for the
+//   focus, and "unselected" when the field is left);
+// - an edit with an accessible name of its own is not labelled by its caption
+//   label, whose text may carry layout spaces or a stand-in letter.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+ public:
+  explicit EditAccessible(QLineEdit* edit);
+
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text t, const QString& text) override;
+  QAccessible::State state() const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleTextInterface
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QString text(int startOffset, int endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+  // QAccessibleEditableTextInterface
+  void deleteText(int startOffset, int endOffset) override;
+  void insertText(int offset, const QString& text) override;
+  void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+ private:
+  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+  bool ShowsText() const { return Edit()->echoMode() == QLineEdit::Normal; }
+  bool HasReportedSelection() const;
+};
+
+}  // namespace ui
