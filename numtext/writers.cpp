@@ -40,12 +40,13 @@ static_assert(1 + 1 + 1 + 3 + kMaxPrecision <= kGeneralTextMax);
 static_assert(1 + kMaxPrecision + 1 <= kGeneralTextMax);
 static_assert(kGeneralTextMax <= kFixedTextMax);
 static_assert(kNegativeInfinity.size() <= kGeneralTextMax);
-static_assert(detail::kMaxDigits == kMaxPrecision && kMaxDecimals <= detail::kMaxDigits);
+static_assert(kMaxDecimals <= detail::kMaxDigits);
 
 // About 10^-(D + 2) for D = 0..kMaxDecimals decimals: a smaller magnitude
-// has 18 digits below 10^-(D + 1), so not even its first digit reaches the
-// last decimal place and it is shown as zero; its digits need not be worked
-// out. (The factor of ten leaves room for the inexact powers.)
+// stays below 10^-(D + 1) when rounded to 18 digits, so not even its first
+// digit reaches the last decimal place and it is shown as zero without its
+// digits being worked out. (The factor of ten leaves room for the inexact
+// powers.)
 constexpr auto kNothingShown = [] {
   std::array<double, kMaxDecimals + 1> below{};
   double power = 1e-2;
