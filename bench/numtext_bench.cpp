@@ -1,9 +1,13 @@
 // The number texts against the standard library's conversions on the same
 // values in the same run: GeneralText at 17 digits and FixedText as the bar
-// results use it against std::to_chars at 17 significant digits, and
-// ReadNumber against std::from_chars on the texts GeneralText writes.
+// results use it, each as a returned string and into a caller's buffer,
+// against std::to_chars at 17 significant digits into a stack buffer; and
+// ReadNumber and ReadSingle against std::from_chars to a double and to a
+// float on the texts GeneralText writes.
 // Every benchmark converts a whole value set per iteration, so the ratio of
-// two lines of the same set is the ratio of their costs per value.
+// two lines of the same set is the ratio of their costs per value. The
+// counter "values" is the size of the set (numtext_callgrind.py divides
+// instruction counts by it).
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -75,6 +79,7 @@ const std::vector<std::string>& Texts(int which) {
 
 void Finish(benchmark::State& state, std::size_t count) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
+  state.counters["values"] = static_cast<double>(count);
 }
 
 void GeneralText17(benchmark::State& state, int which) {
@@ -89,6 +94,34 @@ void FixedText7x3(benchmark::State& state, int which) {
   const auto& values = Set(which);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     for (const double v : values) benchmark::DoNotOptimize(numtext::FixedText(v, 7, 3, '.'));
+  }
+  Finish(state, values.size());
+}
+
+// The buffer writers as a caller that streams numbers uses them: into a
+// stack buffer of the longest text, the end pointer kept.
+void WriteGeneralText17(benchmark::State& state, int which) {
+  const auto& values = Set(which);
+  char buffer[numtext::kGeneralTextMax];
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const double v : values) {
+      auto r = numtext::WriteGeneralText(buffer, buffer + sizeof buffer, v, 17, '.');
+      benchmark::DoNotOptimize(r.ptr);
+      benchmark::ClobberMemory();
+    }
+  }
+  Finish(state, values.size());
+}
+
+void WriteFixedText7x3(benchmark::State& state, int which) {
+  const auto& values = Set(which);
+  char buffer[numtext::kFixedTextMax];
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const double v : values) {
+      auto r = numtext::WriteFixedText(buffer, buffer + sizeof buffer, v, 7, 3, '.');
+      benchmark::DoNotOptimize(r.ptr);
+      benchmark::ClobberMemory();
+    }
   }
   Finish(state, values.size());
 }
@@ -115,6 +148,8 @@ void ReadNumber(benchmark::State& state, int which) {
   Finish(state, texts.size());
 }
 
+// The floor of ReadNumber and ReadSingle: std::from_chars to a double or a
+// float on the same texts.
 void FromChars(benchmark::State& state, int which) {
   const auto& texts = Texts(which);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
@@ -127,25 +162,57 @@ void FromChars(benchmark::State& state, int which) {
   Finish(state, texts.size());
 }
 
+void FromCharsFloat(benchmark::State& state, int which) {
+  const auto& texts = Texts(which);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const auto& t : texts) {
+      float v = 0;
+      benchmark::DoNotOptimize(std::from_chars(t.data(), t.data() + t.size(), v));
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  Finish(state, texts.size());
+}
+
+void ReadSingle(benchmark::State& state, int which) {
+  const auto& texts = Texts(which);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    for (const auto& t : texts) benchmark::DoNotOptimize(numtext::ReadSingle(t, '.'));
+  }
+  Finish(state, texts.size());
+}
+
 constexpr int kTable = 0, kBars = 1, kRandom = 2;
 
 }  // namespace
 
 // Each writer or reader next to its floor, set by set.
 BENCHMARK_CAPTURE(GeneralText17, table, kTable);
+BENCHMARK_CAPTURE(WriteGeneralText17, table, kTable);
 BENCHMARK_CAPTURE(FixedText7x3, table, kTable);
+BENCHMARK_CAPTURE(WriteFixedText7x3, table, kTable);
 BENCHMARK_CAPTURE(ToChars17, table, kTable);
 BENCHMARK_CAPTURE(ReadNumber, table, kTable);
 BENCHMARK_CAPTURE(FromChars, table, kTable);
+BENCHMARK_CAPTURE(ReadSingle, table, kTable);
+BENCHMARK_CAPTURE(FromCharsFloat, table, kTable);
 
 BENCHMARK_CAPTURE(GeneralText17, bars, kBars);
+BENCHMARK_CAPTURE(WriteGeneralText17, bars, kBars);
 BENCHMARK_CAPTURE(FixedText7x3, bars, kBars);
+BENCHMARK_CAPTURE(WriteFixedText7x3, bars, kBars);
 BENCHMARK_CAPTURE(ToChars17, bars, kBars);
 BENCHMARK_CAPTURE(ReadNumber, bars, kBars);
 BENCHMARK_CAPTURE(FromChars, bars, kBars);
+BENCHMARK_CAPTURE(ReadSingle, bars, kBars);
+BENCHMARK_CAPTURE(FromCharsFloat, bars, kBars);
 
 BENCHMARK_CAPTURE(GeneralText17, random, kRandom);
+BENCHMARK_CAPTURE(WriteGeneralText17, random, kRandom);
 BENCHMARK_CAPTURE(FixedText7x3, random, kRandom);
+BENCHMARK_CAPTURE(WriteFixedText7x3, random, kRandom);
 BENCHMARK_CAPTURE(ToChars17, random, kRandom);
 BENCHMARK_CAPTURE(ReadNumber, random, kRandom);
 BENCHMARK_CAPTURE(FromChars, random, kRandom);
+BENCHMARK_CAPTURE(ReadSingle, random, kRandom);
+BENCHMARK_CAPTURE(FromCharsFloat, random, kRandom);

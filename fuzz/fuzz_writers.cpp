@@ -9,7 +9,10 @@
 // - FixedText shows exactly D decimals (no separator at all for D <= 0)
 //   while the whole part fits in P digits, the exponent form only beyond,
 //   and reads back to within half a unit of its last kept digit;
-// - ToSingle and FitsSingle agree with each other and with the IEEE cast.
+// - ToSingle and FitsSingle agree with each other and with the IEEE cast;
+// - the buffer writers give the very text of the string writers, within
+//   the longest text promised, in a buffer of exactly its length, and
+//   write nothing and report value_too_large in one a character short.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,8 +22,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "numtext/numtext.h"
 
@@ -118,9 +123,38 @@ void CheckNear(const Call& c, const std::string& t, long double allowed) {
   }
 }
 
+// The buffer writer `write` (called with a range) against the string
+// writer's text `t`, which must be at most `longest` characters.
+template <typename Write>
+void CheckBuffer(const Call& c, const std::string& t, std::size_t longest, Write write) {
+  if (t.size() > longest) Fail("longer than the longest text promised", c, t);
+  char buffer[64];
+  static_assert(sizeof buffer > numtext::kFixedTextMax);
+  // A buffer of exactly the text's length, then the longest, then one short
+  // (nothing is short of an empty text).
+  for (const std::size_t room : {t.size(), longest}) {
+    std::memset(buffer, '#', sizeof buffer);
+    const auto r = write(buffer, buffer + room);
+    if (r.ec != std::errc() || std::string_view(buffer, r.ptr - buffer) != t ||
+        buffer[t.size()] != '#') {
+      Fail("buffer writer differs from the string writer", c, t);
+    }
+  }
+  if (t.empty()) return;
+  std::memset(buffer, '#', sizeof buffer);
+  const auto r = write(buffer, buffer + t.size() - 1);
+  if (r.ec != std::errc::value_too_large || r.ptr != buffer + t.size() - 1 ||
+      std::string_view(buffer, sizeof buffer).find_first_not_of('#') != std::string_view::npos) {
+    Fail("buffer writer wrote into a buffer too short", c, t);
+  }
+}
+
 void CheckGeneral(double value, int precision, char separator) {
   const Call c{"GeneralText", value, precision, 0, separator};
   const std::string t = numtext::GeneralText(value, precision, separator);
+  CheckBuffer(c, t, numtext::kGeneralTextMax, [&](char* first, char* last) {
+    return numtext::WriteGeneralText(first, last, value, precision, separator);
+  });
   if (NonFinite(c, t)) return;
   if (value == 0) {
     if (t != "0") Fail("zero is not \"0\"", c, t);
@@ -164,6 +198,9 @@ void CheckRoundTrip(double value, int precision, char separator) {
 void CheckFixed(double value, int precision, int digits, char separator) {
   const Call c{"FixedText", value, precision, digits, separator};
   const std::string t = numtext::FixedText(value, precision, digits, separator);
+  CheckBuffer(c, t, numtext::kFixedTextMax, [&](char* first, char* last) {
+    return numtext::WriteFixedText(first, last, value, precision, digits, separator);
+  });
   if (NonFinite(c, t)) return;
   const int p = std::clamp(precision, 2, 18);
   const int d = std::min(digits, 18);  // a negative count rounds left of the point
@@ -209,6 +246,14 @@ void CheckFixed(double value, int precision, int digits, char separator) {
   const long double decimal_unit = std::pow(10.0L, -static_cast<long double>(d));
   const long double digit_unit = magnitude * std::pow(10.0L, static_cast<long double>(1 - p));
   CheckNear(c, t, 0.5L * std::max(decimal_unit, digit_unit) + magnitude * 1e-17L);
+}
+
+void CheckInt(long long n) {
+  const Call c{"IntText", static_cast<double>(n), 0, 0, '.'};
+  const std::string t = numtext::IntText(n);
+  CheckBuffer(c, t, numtext::kIntTextMax,
+              [&](char* first, char* last) { return numtext::WriteIntText(first, last, n); });
+  if (std::strtoll(t.c_str(), nullptr, 10) != n) Fail("does not read back", c, t);
 }
 
 void CheckSingle(double value) {
@@ -267,5 +312,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckValue(single, precision, digits, separator);
   CheckFloat(single, separator);
   CheckFixed(single, 7, 3, separator);
+  CheckInt(in.ConsumeIntegral<long long>());
   return 0;
 }

@@ -6,9 +6,33 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace numtext::detail {
 namespace {
+
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo19 = 10 * kTenTo18;
+
+// Beyond this many factors of five no tie has 19 digits (see TieDigits).
+constexpr int kMostFives = 27;
+
+// 5^j for j = 0..kMostFives, and the largest m for which m x 5^j stays
+// below 10^19, so that the product can be formed without overflow.
+struct Fives {
+  std::uint64_t power[kMostFives + 1];
+  std::uint64_t limit[kMostFives + 1];
+};
+constexpr Fives kFives = [] {
+  Fives f{};
+  std::uint64_t power = 1;
+  for (int j = 0; j <= kMostFives; ++j) {
+    f.power[j] = power;
+    f.limit[j] = (kTenTo19 - 1) / power;
+    power *= 5;
+  }
+  return f;
+}();
 
 // When the exact decimal expansion of `magnitude` has exactly 19
 // significant digits and the last is 5, that is when rounding to 18 digits
@@ -31,14 +55,9 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
   const int zeros = std::countr_zero(m);
   m >>= zeros;
   k += zeros;
-  if (k >= 0 || k < -27) return 0;
-  constexpr std::uint64_t kLow = 1'000'000'000'000'000'000ULL;  // 10^18
-  std::uint64_t n = m;
-  for (int i = 0; i < -k; ++i) {
-    if (n >= 2 * kLow) return 0;  // 20 digits or more
-    n *= 5;
-  }
-  if (n < kLow || n >= 10 * kLow) return 0;
+  if (k >= 0 || k < -kMostFives || m > kFives.limit[-k]) return 0;
+  const std::uint64_t n = m * kFives.power[-k];
+  if (n < kTenTo18) return 0;
   exponent = 19 + k;
   return n;
 }
@@ -48,17 +67,19 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
 DecimalDigits EighteenDigits(double value) {
   const double magnitude = std::fabs(value);
   DecimalDigits d;
+  d.count = kMaxDigits;
   int tie_exponent = 0;
   if (const std::uint64_t tie = TieDigits(magnitude, tie_exponent)) {
-    // A tie rounds up: drop the 5 and add one, carrying into a new digit
-    // only from 999...95.
-    const std::uint64_t up = tie / 10 + 1;
-    d.digits = std::to_string(up);
+    // A tie rounds up: drop the 5 and add one. That gives 18 digits, or
+    // from 999...95 a carry into a 19th, 10^18, which is "1" and 17 zeros
+    // one place higher.
+    std::uint64_t up = tie / 10 + 1;
     d.exponent = tie_exponent;
-    if (d.digits.size() > static_cast<std::size_t>(kMaxDigits)) {
-      d.digits.pop_back();
+    if (up == kTenTo18) {
+      up /= 10;
       ++d.exponent;
     }
+    std::to_chars(d.digits, d.digits + kMaxDigits, up);  // 10^17 <= up < 10^18
     return d;
   }
   // Anywhere else rounding to nearest, as to_chars does on the exact
@@ -67,61 +88,62 @@ DecimalDigits EighteenDigits(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kMaxDigits - 1);
-  d.digits.resize(kMaxDigits);
   d.digits[0] = buffer[0];
-  std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits.begin() + 1);
-  // The exponent: a sign and at least two digits.
+  std::copy(buffer + 2, buffer + 1 + kMaxDigits, d.digits + 1);
+  // The exponent: a sign and two or three digits.
   const char* p = buffer + 2 + kMaxDigits;  // past the 'e'
-  const bool negative = *p == '-';
-  int power = 0;
-  for (++p; p != result.ptr; ++p) power = power * 10 + (*p - '0');
-  d.exponent = (negative ? -power : power) + 1;
+  int power = (p[1] - '0') * 10 + (p[2] - '0');
+  if (result.ptr - p == 4) power = power * 10 + (p[3] - '0');
+  d.exponent = (*p == '-' ? -power : power) + 1;
   return d;
 }
 
-void RoundHalfUp(DecimalDigits& d, int count) {
-  const auto n = static_cast<std::size_t>(count);
-  if (n >= d.digits.size()) return;
-  const bool up = d.digits[n] >= '5';
-  d.digits.resize(n);
-  if (!up) return;
-  std::size_t i = n;
-  while (i > 0 && d.digits[i - 1] == '9') {
-    d.digits[i - 1] = '0';
-    --i;
+void RoundHalfUp(DecimalDigits& d, int keep) {
+  if (keep >= d.count) return;
+  const bool up = d.digits[keep] >= '5';
+  d.count = keep;
+  if (keep == 0) {
+    // Nothing kept: one unit of the place before the first digit, or nothing.
+    if (up) {
+      d.digits[0] = '1';
+      d.count = 1;
+      ++d.exponent;
+    }
+    return;
   }
-  if (i == 0) {
-    // Carry out of the first kept digit (or nothing was kept): one unit of
-    // the next higher place.
-    d.digits.insert(d.digits.begin(), '1');
-    if (n > 0) d.digits.pop_back();
-    ++d.exponent;
-  } else {
+  // Half the values round up, so the rounding is added rather than branched
+  // on; only a carry past a 9 needs more.
+  char& last = d.digits[keep - 1];
+  last = static_cast<char>(last + (up ? 1 : 0));
+  if (last <= '9') return;
+  int i = keep - 1;
+  d.digits[i] = '0';
+  while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+  if (i > 0) {
     ++d.digits[i - 1];
+    return;
   }
+  // A carry out of the first digit (every kept digit is now '0'): one unit
+  // of the next higher place.
+  d.digits[0] = '1';
+  ++d.exponent;
 }
 
 void DropTrailingZeros(DecimalDigits& d) {
-  const auto last = d.digits.find_last_not_of('0');
-  d.digits.resize(last == std::string::npos ? 0 : last + 1);
+  while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
 }
 
-std::string ExponentForm(const DecimalDigits& d, char separator) {
-  std::string text;
-  // A sign in front, the separator, "E-" and up to four exponent digits.
-  text.reserve(d.digits.size() + 8);
-  text.push_back(d.digits[0]);
-  if (d.digits.size() > 1) {
-    text.push_back(separator);
-    text.append(d.digits, 1, std::string::npos);
+char* WriteExponentForm(char* out, const DecimalDigits& d, char separator) {
+  const std::string_view digits = d.View();
+  *out++ = digits[0];
+  if (digits.size() > 1) {
+    *out++ = separator;
+    out = std::copy(digits.begin() + 1, digits.end(), out);
   }
-  text.push_back('E');
+  *out++ = 'E';
   const int power = d.exponent - 1;
-  if (power < 0) text.push_back('-');
-  char buffer[12];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(power)).ptr;
-  text.append(buffer, end);
-  return text;
+  if (power < 0) *out++ = '-';
+  return std::to_chars(out, out + kMaxExponentDigits, std::abs(power)).ptr;
 }
 
 }  // namespace numtext::detail

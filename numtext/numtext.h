@@ -18,6 +18,9 @@
 // are plain ASCII so a user can read and copy them anywhere.
 #pragma once
 
+#include <charconv>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +28,24 @@
 #include "numtext/single_rounding.h"
 
 namespace numtext {
+
+// Most significant digits a text shows: precisions are clamped to 2..18.
+inline constexpr int kMaxPrecision = 18;
+// Most decimals FixedText shows.
+inline constexpr int kMaxDecimals = 18;
+// Most digits of the power of ten in an exponent form: every finite
+// non-zero double lies between 4.9E-324 and 1.8E308.
+inline constexpr int kMaxExponentDigits = 3;
+
+// The longest text each writer can return, for a caller's buffer: a sign
+// and 19 digits; a sign, 18 digits, the separator, "E-" and three exponent
+// digits; a sign, 18 whole digits, the separator and 18 decimals.
+//   IntText(-9223372036854775807 - 1)             -> 20 characters
+//   GeneralText(-4.9406564584124654e-324, 18, '.') -> "-4.94065645841246544E-324", 25
+//   FixedText(-1.2345678901234567e17, 18, 18, '.') -> 38 characters
+inline constexpr std::size_t kIntTextMax = std::numeric_limits<long long>::digits10 + 2;
+inline constexpr std::size_t kGeneralTextMax = 1 + kMaxPrecision + 3 + kMaxExponentDigits;
+inline constexpr std::size_t kFixedTextMax = 1 + kMaxPrecision + 1 + kMaxDecimals;
 
 // The integer in plain decimal digits, "-" in front when negative, no
 // grouping.
@@ -44,7 +65,7 @@ std::string IntText(long long n);
 //   GeneralText(0.00001, 15, '.')   -> "1E-5"
 std::string GeneralText(double value, int precision, char separator);
 
-// Exactly `digits` decimals (at most 18) with at most `precision`
+// Exactly `digits` decimals (at most kMaxDecimals) with at most `precision`
 // significant digits (clamped to 2..18); positions past the significant
 // digits are filled with zeros. A count of zero or less shows no separator,
 // and a negative count rounds to that many places left of the point (tens
@@ -59,6 +80,24 @@ std::string GeneralText(double value, int precision, char separator);
 //   FixedText(15.0, 7, -1, '.')     -> "20"
 std::string FixedText(double value, int precision, int digits, char separator);
 
+// The same texts written into a caller's buffer, for callers that write many
+// numbers and want no heap at all: each writes exactly the text of its
+// std::string counterpart above at `first`, with no terminating NUL and
+// nothing past its end, and returns {end of the text, std::errc()}. When
+// the text is longer than last - first it writes nothing and returns {last,
+// std::errc::value_too_large}, as std::to_chars does. A buffer of the
+// matching k...TextMax characters always suffices.
+//   char b[kFixedTextMax];
+//   WriteGeneralText(b, b + sizeof b, 0.85, 15, ',')  -> "0,85", {b + 4, errc()}
+//   WriteFixedText(b, b + 4, 0.0, 7, 3, '.')          -> nothing, {b + 4, value_too_large}
+//                                                        ("0.000" needs 5)
+//   WriteIntText(b, b + 2, -7)                        -> "-7", {b + 2, errc()}
+std::to_chars_result WriteIntText(char* first, char* last, long long n);
+std::to_chars_result WriteGeneralText(char* first, char* last, double value, int precision,
+                                      char separator);
+std::to_chars_result WriteFixedText(char* first, char* last, double value, int precision,
+                                    int digits, char separator);
+
 // Reads a number: leading plain spaces, an optional "+" or "-", a run of
 // digits optionally followed by the separator and a second run (at least a
 // digit or the separator must be there), an optional "E" or "e" with an
@@ -72,7 +111,7 @@ std::string FixedText(double value, int precision, int digits, char separator);
 //   ReadNumber("1,5", '.')   -> nullopt
 //   ReadNumber("1e", '.')    -> 1
 //   ReadNumber(",", ',')     -> 0
-std::optional<double> ReadNumber(std::string_view text, char separator);
+inline std::optional<double> ReadNumber(std::string_view text, char separator);
 
 // The single-precision number nearest to the decimal number written, by the
 // same grammar as ReadNumber, rounded once from the text (not through the
@@ -83,6 +122,31 @@ std::optional<double> ReadNumber(std::string_view text, char separator);
 //   ReadSingle("2,5", ',')               -> 2.5f
 //   ReadSingle("16777217.000000001", '.') -> 16777218.0f
 //   ReadSingle("1e39", '.')              -> nullopt
-std::optional<float> ReadSingle(std::string_view text, char separator);
+inline std::optional<float> ReadSingle(std::string_view text, char separator);
+
+namespace detail {
+
+// ReadNumber and ReadSingle as true with the value in `value`, or false
+// with `value` left alone. The two public readers are inline wrappers of
+// these so that their optional is made where it is used: returned from a
+// call, GCC builds it in memory and reloads it whole, which waits for the
+// stores just made (a few nanoseconds, up to a third of reading a short
+// number).
+bool ReadDouble(std::string_view text, char separator, double& value);
+bool ReadFloat(std::string_view text, char separator, float& value);
+
+}  // namespace detail
+
+inline std::optional<double> ReadNumber(std::string_view text, char separator) {
+  double value = 0;
+  if (!detail::ReadDouble(text, separator, value)) return std::nullopt;
+  return value;
+}
+
+inline std::optional<float> ReadSingle(std::string_view text, char separator) {
+  float value = 0;
+  if (!detail::ReadFloat(text, separator, value)) return std::nullopt;
+  return value;
+}
 
 }  // namespace numtext

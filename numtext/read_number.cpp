@@ -1,8 +1,14 @@
 // ReadNumber and ReadSingle: one grammar, read to a double or to a float.
+//
+// A number as it is usually typed or written, a digit first, is read in one
+// pass: std::from_chars reads it as it stands (or a stack copy with the
+// separator made a full stop), and only what follows the number is checked
+// here. Everything else, rejections included, takes the full reading below,
+// which checks the whole grammar itself. Neither needs the heap.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <cstddef>
 
 #include "numtext/numtext.h"
 
@@ -20,27 +26,87 @@ constexpr long long kExponentLimit = 1'000'000'000LL;
 constexpr long long kOverflowMagnitude = 310;
 constexpr long long kUnderflowMagnitude = -330;
 
-// Room besides the digits in the normal form: "0.", "e" and a long long.
-constexpr std::size_t kNormalExtra = 24;
 // Numbers up to this length are read as written.
 constexpr std::size_t kSmallNormal = 96;
 
-// Writes "0.<whole><fraction>e<magnitude>" into [out, limit), which has room
-// for the digits and kNormalExtra more; returns the end.
-char* WriteNormal(std::string_view whole, std::string_view fraction, long long magnitude, char* out,
-                  char* limit) {
+// Significant digits past this many only count as "something follows": a
+// midpoint between two neighbouring doubles or floats, where the rounding
+// of a number changes, has at most 769 significant digits. A number cut
+// here with a 1 put after it when anything else than zeros was cut lies on
+// the same side of every midpoint as the number written, and so rounds to
+// the same value.
+constexpr std::size_t kKeptDigits = 800;
+// The normal form: "0.", the kept digits, the 1, "e" and a long long.
+constexpr std::size_t kNormalRoom = 2 + kKeptDigits + 1 + 1 + 20;
+
+// Writes "0.<whole><fraction>e<magnitude>" into [out, out + kNormalRoom),
+// the digits cut after kKeptDigits as above; returns the end.
+char* WriteNormal(std::string_view whole, std::string_view fraction, long long magnitude,
+                  char* out) {
+  char* const limit = out + kNormalRoom;
   *out++ = '0';
   *out++ = '.';
-  out = std::copy(whole.begin(), whole.end(), out);
-  out = std::copy(fraction.begin(), fraction.end(), out);
+  std::size_t room = kKeptDigits;
+  bool cut = false;
+  for (const std::string_view part : {whole, fraction}) {
+    const std::size_t kept = std::min(part.size(), room);
+    out = std::copy_n(part.begin(), kept, out);
+    room -= kept;
+    cut = cut || part.find_first_not_of('0', kept) != std::string_view::npos;
+  }
+  if (cut) *out++ = '1';
   *out++ = 'e';
   return std::to_chars(out, limit, magnitude).ptr;
 }
 
-// The number written in `text`, rounded once to T by from_chars. The
-// magnitude bounds above hold for float as well as for double.
+// The usual number in one pass: spaces, a sign, a digit, then what
+// from_chars reads, then spaces. Sets `result` and returns true when the
+// text is such a number of at most kSmallNormal characters with a finite
+// value; returns false for anything else (an "E" without digits too), which
+// the full reading decides. From a digit on, from_chars reads a subset of
+// the grammar (no sign, "inf" or "nan" can follow) and stops where the
+// number ends, as the full reading does.
 template <typename T>
-std::optional<T> Read(std::string_view text, char separator) {
+bool QuickRead(std::string_view text, char separator, T& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  if (p == end || !IsDigit(*p) || static_cast<std::size_t>(end - p) > kSmallNormal) return false;
+  const char* first = p;
+  const char* last = end;
+  char copy[kSmallNormal];
+  if (separator != '.') {
+    // from_chars takes only a full stop, and only right after the whole
+    // digits: there a full stop is foreign and the separator becomes one.
+    const char* q = p;
+    while (q != end && IsDigit(*q)) ++q;
+    if (q != end && *q == '.') return false;
+    if (q != end && *q == separator) {
+      last = std::copy(p, end, copy);
+      copy[q - p] = '.';
+      first = copy;
+    }
+  }
+  T value = 0;
+  const auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || !std::isfinite(value)) return false;
+  const char* q = ptr;
+  while (q != last && *q == ' ') ++q;
+  if (q != last) return false;
+  result = negative ? -value : value;
+  return true;
+}
+
+// The number written in `text`, rounded once to T by from_chars, checked
+// against the whole grammar. The magnitude bounds above hold for float as
+// well as for double.
+template <typename T>
+std::optional<T> FullRead(std::string_view text, char separator) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -111,7 +177,7 @@ std::optional<T> Read(std::string_view text, char separator) {
   // small whatever the digits.
   const std::string_view written = text.substr(whole_begin, number_end - whole_begin);
   char small[kSmallNormal];
-  std::string large;
+  char normal[kNormalRoom];
   const char* begin = written.data();
   const char* end = begin + written.size();
   if (written.size() <= sizeof small) {
@@ -122,10 +188,8 @@ std::optional<T> Read(std::string_view text, char separator) {
       end = small + written.size();
     }
   } else {
-    large.resize(significant_whole.size() + significant_fraction.size() + kNormalExtra);
-    begin = large.data();
-    end = WriteNormal(significant_whole, significant_fraction, magnitude, large.data(),
-                      large.data() + large.size());
+    begin = normal;
+    end = WriteNormal(significant_whole, significant_fraction, magnitude, normal);
   }
   T value = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, value);
@@ -137,14 +201,25 @@ std::optional<T> Read(std::string_view text, char separator) {
   return negative ? -value : value;
 }
 
+template <typename T>
+bool Read(std::string_view text, char separator, T& value) {
+  if (QuickRead(text, separator, value)) return true;
+  const std::optional<T> full = FullRead<T>(text, separator);
+  if (full) value = *full;
+  return full.has_value();
+}
+
 }  // namespace
 
-std::optional<double> ReadNumber(std::string_view text, char separator) {
-  return Read<double>(text, separator);
+namespace detail {
+
+bool ReadDouble(std::string_view text, char separator, double& value) {
+  return Read(text, separator, value);
 }
 
-std::optional<float> ReadSingle(std::string_view text, char separator) {
-  return Read<float>(text, separator);
+bool ReadFloat(std::string_view text, char separator, float& value) {
+  return Read(text, separator, value);
 }
 
+}  // namespace detail
 }  // namespace numtext

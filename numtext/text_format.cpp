@@ -14,22 +14,28 @@ constexpr double kIntegerLimit = 9223372036854775808.0;
 }  // namespace
 
 std::string FormatText(double value, const TextFormat& format, char separator) {
+  char text[kFormatTextMax];
+  return {text, WriteFormatText(text, text + sizeof text, value, format, separator).ptr};
+}
+
+std::to_chars_result WriteFormatText(char* first, char* last, double value,
+                                     const TextFormat& format, char separator) {
   switch (format.style) {
     case TextFormat::Style::Integer:
       // Only whole values in range have an integer text; anything else is
       // written as an entry would be rather than cut.
       if (std::trunc(value) == value && std::fabs(value) < kIntegerLimit) {
-        return IntText(static_cast<long long>(value));
+        return WriteIntText(first, last, static_cast<long long>(value));
       }
       break;
     case TextFormat::Style::General:
-      return GeneralText(value, format.precision, separator);
+      return WriteGeneralText(first, last, value, format.precision, separator);
     case TextFormat::Style::Fixed:
-      return FixedText(value, format.precision, format.decimals, separator);
+      return WriteFixedText(first, last, value, format.precision, format.decimals, separator);
     case TextFormat::Style::Entry:
       break;
   }
-  return GeneralText(value, kEntryDigits, separator);
+  return WriteGeneralText(first, last, value, kEntryDigits, separator);
 }
 
 }  // namespace numtext

@@ -4,7 +4,12 @@
 // export write every field the same way.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <string>
+
+#include "numtext/numtext.h"
 
 namespace numtext {
 
@@ -38,5 +43,19 @@ struct TextFormat {
 //   FormatText(1.6, TextFormat::General(3), '.')        -> "1.6"
 //   FormatText(36.3f, TextFormat::Fixed(7, 2), ',')     -> "36,30"
 std::string FormatText(double value, const TextFormat& format, char separator);
+
+// The longest text FormatText can return, whatever the format.
+inline constexpr std::size_t kFormatTextMax =
+    std::max({kIntTextMax, kGeneralTextMax, kFixedTextMax});
+
+// FormatText's text written into [first, last), by the rules of the
+// buffer writers in numtext.h: {end, errc()} when it fits, otherwise nothing
+// written and {last, errc::value_too_large}. kFormatTextMax characters
+// always suffice.
+//   char b[kFormatTextMax];
+//   WriteFormatText(b, b + sizeof b, 36.3f, TextFormat::Fixed(7, 2), ',') -> "36,30"
+//   WriteFormatText(b, b + 1, 24, TextFormat::Integer(), '.')            -> value_too_large
+std::to_chars_result WriteFormatText(char* first, char* last, double value,
+                                     const TextFormat& format, char separator);
 
 }  // namespace numtext

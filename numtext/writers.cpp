@@ -1,7 +1,18 @@
-// IntText, GeneralText and FixedText.
+// IntText, GeneralText and FixedText, into a caller's buffer or a string.
+//
+// Each text is built in place by a function that is handed room for the
+// longest text it can write; the public functions give it the caller's
+// buffer when that is long enough, and otherwise a stack buffer whose text
+// is then copied if it fits. A returned std::string is made from a stack
+// buffer with one allocation at most, none for texts the string holds
+// inline.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
@@ -14,102 +25,172 @@ using detail::DecimalDigits;
 constexpr int kMinPrecision = 2;
 // More decimal places to the left of the point than any double has.
 constexpr int kNoDigits = 400;
-// Room for a sign, 18 digits, the separator and three leading zeros.
-constexpr std::size_t kTextRoom = 24;
+
+constexpr std::string_view kNaN = "NAN";
+constexpr std::string_view kInfinity = "INF";
+constexpr std::string_view kNegativeInfinity = "-INF";
+
+// What each form needs at most, against the room the public constants
+// promise: a sign before the exponent form; a sign, "0", the separator,
+// three zeros and the digits for -3 <= e <= 0; a sign, the digits and the
+// separator for 0 < e <= P; a sign, P whole digits, the separator and the
+// decimals in FixedText.
+static_assert(1 + detail::kExponentFormMax <= kGeneralTextMax);
+static_assert(1 + 1 + 1 + 3 + kMaxPrecision <= kGeneralTextMax);
+static_assert(1 + kMaxPrecision + 1 <= kGeneralTextMax);
+static_assert(kGeneralTextMax <= kFixedTextMax);
+static_assert(kNegativeInfinity.size() <= kGeneralTextMax);
+static_assert(kMaxDecimals <= detail::kMaxDigits);
+
+// About 10^-(D + 2) for D = 0..kMaxDecimals decimals: a smaller magnitude
+// stays below 10^-(D + 1) when rounded to 18 digits, so not even its first
+// digit reaches the last decimal place and it is shown as zero without its
+// digits being worked out. (The factor of ten leaves room for the inexact
+// powers.)
+constexpr auto kNothingShown = [] {
+  std::array<double, kMaxDecimals + 1> below{};
+  double power = 1e-2;
+  for (double& b : below) {
+    b = power;
+    power /= 10;
+  }
+  return below;
+}();
 
 // The texts of values that have no digits.
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return "NAN";
-  return value < 0 ? "-INF" : "INF";
+char* WriteNonFinite(char* out, double value) {
+  std::string_view text = kNaN;
+  if (!std::isnan(value)) text = value < 0 ? kNegativeInfinity : kInfinity;
+  return std::copy(text.begin(), text.end(), out);
 }
 
-// The digit at position i, or '0' past the end of the kept digits.
-char DigitAt(const DecimalDigits& d, int i) {
-  return i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+// The first `count` digits as the whole part, zeros where the kept digits
+// run out.
+char* WriteWhole(char* out, const DecimalDigits& d, int count) {
+  const int kept = std::min(count, d.count);
+  out = std::copy(d.digits, d.digits + kept, out);
+  return std::fill_n(out, count - kept, '0');
 }
 
-// The text with "-" in front when negative; ExponentForm leaves room for it.
-std::string Signed(bool negative, std::string text) {
-  if (negative) text.insert(text.begin(), '-');
-  return text;
-}
-
-}  // namespace
-
-std::string IntText(long long n) { return std::to_string(n); }
-
-std::string GeneralText(double value, int precision, char separator) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value == 0) return "0";
-  const int p = std::clamp(precision, kMinPrecision, detail::kMaxDigits);
+// GeneralText at `out`, which has room for kGeneralTextMax characters.
+char* General(char* out, double value, int precision, char separator) {
+  if (!std::isfinite(value)) return WriteNonFinite(out, value);
+  if (value == 0) {
+    *out++ = '0';
+    return out;
+  }
+  const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
 
   DecimalDigits d = detail::EighteenDigits(value);
   detail::RoundHalfUp(d, p);
   detail::DropTrailingZeros(d);
 
+  if (value < 0) *out++ = '-';
   const int e = d.exponent;
-  const int count = static_cast<int>(d.digits.size());
-  if (e < -3 || e > p) return Signed(value < 0, detail::ExponentForm(d, separator));
-  std::string text;
-  // Sign, 18 digits, separator, leading zeros: one allocation at most.
-  text.reserve(kTextRoom);
-  if (value < 0) text += '-';
+  if (e < -3 || e > p) return detail::WriteExponentForm(out, d, separator);
   if (e <= 0) {
-    text += '0';
-    text += separator;
-    text.append(static_cast<std::size_t>(-e), '0');
-    text += d.digits;
-  } else {
-    for (int i = 0; i < e; ++i) text += DigitAt(d, i);
-    if (count > e) {
-      text += separator;
-      text.append(d.digits, static_cast<std::size_t>(e), std::string::npos);
-    }
+    *out++ = '0';
+    *out++ = separator;
+    out = std::fill_n(out, -e, '0');
+    return std::copy(d.digits, d.digits + d.count, out);
   }
-  return text;
+  out = WriteWhole(out, d, e);
+  if (d.count > e) {
+    *out++ = separator;
+    out = std::copy(d.digits + e, d.digits + d.count, out);
+  }
+  return out;
 }
 
-std::string FixedText(double value, int precision, int digits, char separator) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  const int p = std::clamp(precision, kMinPrecision, detail::kMaxDigits);
+// FixedText at `out`, which has room for kFixedTextMax characters.
+char* Fixed(char* out, double value, int precision, int digits, char separator) {
+  if (!std::isfinite(value)) return WriteNonFinite(out, value);
+  const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
   // A negative count rounds to tens, hundreds and so on; below -kNoDigits
   // nothing of any double is left, and the bound keeps e + D in range.
-  const int decimals = std::clamp(digits, -kNoDigits, detail::kMaxDigits);
+  const int decimals = std::clamp(digits, -kNoDigits, kMaxDecimals);
 
-  DecimalDigits d;
-  if (value != 0) {
-    d = detail::EighteenDigits(value);
+  // Made in place (a copy of the digits just written would stall on them).
+  const bool shown = value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals]);
+  DecimalDigits d = shown ? detail::EighteenDigits(value) : DecimalDigits{};
+  if (shown) {
     const int keep = std::min(p, d.exponent + decimals);
     if (keep < 0) {
-      d.digits.clear();
+      d.count = 0;
     } else {
       detail::RoundHalfUp(d, keep);
     }
   }
-  // Nothing kept, or only zeros: the value is zero and carries no sign.
-  const bool zero = d.digits.find_first_not_of('0') == std::string::npos;
+  // Nothing kept: the value is zero and carries no sign. (Kept digits start
+  // with a non-zero one.)
+  const bool zero = d.count == 0;
   const int e = d.exponent;
   if (!zero && e > p) {
     detail::DropTrailingZeros(d);
-    return Signed(value < 0, detail::ExponentForm(d, separator));
+    if (value < 0) *out++ = '-';
+    return detail::WriteExponentForm(out, d, separator);
   }
-  std::string text;
-  text.reserve(kTextRoom + static_cast<std::size_t>(std::max(decimals, 0)));
-  if (value < 0 && !zero) text += '-';
+  if (value < 0 && !zero) *out++ = '-';
   if (zero || e <= 0) {
-    text += '0';
+    *out++ = '0';
   } else {
-    for (int i = 0; i < e; ++i) text += DigitAt(d, i);
+    out = WriteWhole(out, d, e);
   }
   if (decimals > 0) {
-    text += separator;
-    // Decimal place k (1-based) holds digit index e + k - 1.
-    for (int k = 1; k <= decimals; ++k) {
-      const int i = e + k - 1;
-      text += (zero || i < 0) ? '0' : DigitAt(d, i);
-    }
+    *out++ = separator;
+    // The decimal places hold digits e .. e + decimals - 1: zeros before
+    // the first kept digit and after the last.
+    for (int i = e; i < e + decimals; ++i) *out++ = (i >= 0 && i < d.count) ? d.digits[i] : '0';
   }
-  return text;
+  return out;
+}
+
+// Copies the text [text, end) into [first, last) when it fits.
+std::to_chars_result Deliver(const char* text, const char* end, char* first, char* last) {
+  if (last - first < end - text) return {last, std::errc::value_too_large};
+  return {std::copy(text, end, first), std::errc()};
+}
+
+}  // namespace
+
+std::string IntText(long long n) {
+  char text[kIntTextMax];
+  return {text, WriteIntText(text, text + sizeof text, n).ptr};
+}
+
+std::to_chars_result WriteIntText(char* first, char* last, long long n) {
+  // std::to_chars leaves the rest of the buffer unspecified on failure; a
+  // stack buffer keeps the promise that a short one is left untouched.
+  char text[kIntTextMax];
+  return Deliver(text, std::to_chars(text, text + sizeof text, n).ptr, first, last);
+}
+
+std::string GeneralText(double value, int precision, char separator) {
+  char text[kGeneralTextMax];
+  return {text, General(text, value, precision, separator)};
+}
+
+std::to_chars_result WriteGeneralText(char* first, char* last, double value, int precision,
+                                      char separator) {
+  if (last - first >= static_cast<std::ptrdiff_t>(kGeneralTextMax)) {
+    return {General(first, value, precision, separator), std::errc()};
+  }
+  char text[kGeneralTextMax];
+  return Deliver(text, General(text, value, precision, separator), first, last);
+}
+
+std::string FixedText(double value, int precision, int digits, char separator) {
+  char text[kFixedTextMax];
+  return {text, Fixed(text, value, precision, digits, separator)};
+}
+
+std::to_chars_result WriteFixedText(char* first, char* last, double value, int precision,
+                                    int digits, char separator) {
+  if (last - first >= static_cast<std::ptrdiff_t>(kFixedTextMax)) {
+    return {Fixed(first, value, precision, digits, separator), std::errc()};
+  }
+  char text[kFixedTextMax];
+  return Deliver(text, Fixed(text, value, precision, digits, separator), first, last);
 }
 
 }  // namespace numtext

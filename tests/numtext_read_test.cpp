@@ -115,6 +115,47 @@ TEST(ReadNumberBounds, MegabyteOfDigits) {
   EXPECT_EQ(ReadNumber(shifted, '.'), 1.0);
 }
 
+// Numbers with more significant digits than any midpoint between two
+// doubles or floats has, read to the value nearest to all of their digits.
+// 1 + 2^-53, with 53 decimals, lies midway between the doubles 1 and
+// 1 + 2^-52; 16777217 midway between the floats 16777216 and 16777218. A
+// digit far past the midpoint's own decides the rounding as much as a near
+// one.
+TEST(ReadNumberBounds, DigitsFarPastAMidpointDecide) {
+  const std::string midpoint = "1.00000000000000011102230246251565404236316680908203125";
+  const std::string far_zeros(900, '0');
+  const double above = 1.0 + 0x1p-52;
+  struct {
+    const char* name;
+    std::string text;  // full stop stands for the separator
+    double expected;
+  } const cases[] = {
+      {"OnMidpointToEven", midpoint + far_zeros, 1.0},
+      {"FarDigitAboveMidpoint", midpoint + far_zeros + "1", above},
+      {"FarNinesBelowMidpoint",
+       "1.00000000000000011102230246251565404236316680908203124" + std::string(900, '9'), 1.0},
+      {"FarDigitInWholePart",
+       "100000000000000011102230246251565404236316680908203125" + far_zeros + "1e-954", above},
+      {"FarDigitAfterLeadingZeros",
+       "0." + far_zeros + "100000000000000011102230246251565404236316680908203125" + far_zeros +
+           "1e901",
+       above},
+  };
+  for (const auto& c : cases) {
+    for (char sep : kSeparators) {
+      EXPECT_EQ(ReadNumber(WithSeparator(c.text, sep), sep), c.expected)
+          << c.name << ", separator '" << sep << "'";
+    }
+  }
+  for (char sep : kSeparators) {
+    const std::string single_midpoint = WithSeparator("16777217." + far_zeros, sep);
+    EXPECT_EQ(numtext::ReadSingle(single_midpoint, sep), 16777216.0f)
+        << "separator '" << sep << "'";
+    EXPECT_EQ(numtext::ReadSingle(single_midpoint + "1", sep), 16777218.0f)
+        << "separator '" << sep << "'";
+  }
+}
+
 // What GeneralText writes at full precision reads back to the same value,
 // for a spread of magnitudes and both separators.
 TEST(RoundTrip, GeneralTextReadsBack) {

@@ -174,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"FirstDigitFourIsZero", 0.0004, 7, 3, "0.000"},
                       FixedCase{"BeyondFirstPlaceIsZero", 0.00009, 7, 3, "0.000"},
                       FixedCase{"NegativeRoundingToZeroHasNoSign", -0.0004, 7, 3, "0.000"},
-                      FixedCase{"NegativeRoundingUp", -0.0006, 7, 3, "-0.001"}),
+                      FixedCase{"NegativeRoundingUp", -0.0006, 7, 3, "-0.001"},
+                      FixedCase{"FarBelowLastPlaceIsZero", 1e-300, 7, 3, "0.000"},
+                      FixedCase{"NegativeFarBelowLastPlaceHasNoSign", -2e-7, 7, 3, "0.000"},
+                      FixedCase{"JustBelowTenthOfLastPlace", 9.9999e-6, 7, 3, "0.000"},
+                      FixedCase{"HalfOfEighteenthPlaceRoundsUp", 5e-19, 18, 18,
+                                "0.000000000000000001"},
+                      FixedCase{"FarBelowEighteenthPlace", 4e-21, 18, 18, "0.000000000000000000"}),
     ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
