@@ -87,6 +87,10 @@ std::variant<Request, UsageError> ParseCommandLine(const std::vector<std::string
       }
       continue;
     }
+    if (IsFlag(name)) {
+      fail(UsageProblem::ValueForFlag, name);
+      continue;
+    }
     if (!TakesValue(name)) {
       fail(UsageProblem::UnknownOption, name);
       continue;

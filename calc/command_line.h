@@ -49,6 +49,7 @@ struct Request {
 // option concerned, as typed.
 enum class UsageProblem {
   UnknownOption,        // --frob
+  ValueForFlag,         // --plain=yes
   MissingValue,         // --format at the end
   UnknownFormat,        // --format xml
   UnknownSeparator,     // --separator ;

@@ -3,7 +3,7 @@
 namespace calc {
 
 void AppendCsvField(std::string& line, std::string_view text, char delimiter) {
-  bool plain = true;
+  bool plain = text.empty() || text.front() != '#';
   for (const char c : text) plain = plain && c != '"' && c != '\r' && c != '\n' && c != delimiter;
   if (plain) {
     line += text;

@@ -28,7 +28,8 @@ inline char CsvDelimiter(char separator) { return separator == ',' ? ';' : ','; 
 inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
 // A csv field: the text as it is, or in double quotes with each quote
-// doubled when it holds the delimiter, a quote or a line break.
+// doubled when it holds the delimiter, a quote or a line break, or starts
+// with '#' (which at the start of a line would read back as a comment).
 //   AppendCsvField(line, "a;b", ';') appends "\"a;b\""
 void AppendCsvField(std::string& line, std::string_view text, char delimiter);
 
@@ -43,11 +44,28 @@ void AppendCsvRecord(std::string& line, const std::array<std::string_view, N>& f
   line += kCsvLineEnd;
 }
 
-// A tsv record: the fields joined by tabs, then LF. The fields hold no tab
-// or line break (marks with control characters are refused on reading).
-// Written in one piece: a schedule writes one per line.
+// Whether a field of a tsv record is written in quotes, as a csv field with
+// the delimiter tab: when it holds a quote or starts with '#', which would
+// not read back as written. (No field holds a tab or line break: marks with
+// control characters are refused on reading.)
+inline bool TsvNeedsQuotes(std::string_view field) {
+  return !field.empty() && (field.front() == '#' || field.find('"') != std::string_view::npos);
+}
+
+// A tsv record: the fields joined by tabs, then LF, each as it is unless
+// TsvNeedsQuotes. Written in one piece: a schedule writes one per line.
+//   the fields #1 and 12 -> "\"#1\"\t12\n"
 template <std::size_t N>
 void AppendTsvRecord(std::string& line, const std::array<std::string_view, N>& fields) {
+  for (const std::string_view field : fields) {
+    if (!TsvNeedsQuotes(field)) continue;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i > 0) line += '\t';
+      AppendCsvField(line, fields[i], '\t');
+    }
+    line += '\n';
+    return;
+  }
   std::size_t size = N;  // N - 1 tabs and the line end
   for (const std::string_view field : fields) size += field.size();
   const std::size_t start = line.size();

@@ -193,6 +193,10 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
     case UsageProblem::UnknownOption:
       problem = Pick(voice, "unknown option ", "неизвестный параметр ") + subject;
       break;
+    case UsageProblem::ValueForFlag:
+      problem = voice.russian ? "параметр " + subject + " не принимает значения"
+                              : "option " + subject + " takes no value";
+      break;
     case UsageProblem::MissingValue:
       problem = voice.russian ? "параметру " + subject + " нужно значение"
                               : "option " + subject + " needs a value";
@@ -327,6 +331,16 @@ std::string LineMessage(const Place& place, LineProblem problem, std::size_t fou
 std::string FieldMessage(const Place& place, const FieldError& error, const Header* header,
                          char separator, const Voice& voice) {
   std::string text = std::string(kProgram) + PlacePrefix(place, voice);
+  const bool blank = error.text.find_first_not_of(' ') == std::string_view::npos;
+  // A group argument names its parts in words; a blank one says which.
+  if (header == nullptr && blank && error.problem == FieldProblem::NotANumber) {
+    if (error.column == Column::Count) {
+      return text + Pick(voice, "the count is empty", "количество не указано") + "\n";
+    }
+    if (error.column == Column::Length) {
+      return text + Pick(voice, "the length is empty", "длина не указана") + "\n";
+    }
+  }
   if (header != nullptr) {
     const std::size_t index = header->PositionOf(error.column).value_or(0);
     text += Pick(voice, "column ", "столбец ") + std::to_string(index + 1) + " " +
@@ -347,7 +361,6 @@ std::string FieldMessage(const Place& place, const FieldError& error, const Head
     }
   }
   const std::string quoted = Quoted(error.text, voice);
-  const bool blank = error.text.find_first_not_of(' ') == std::string_view::npos;
   switch (error.problem) {
     case FieldProblem::UnknownDiameter: {
       const std::string diameters = Joined(rebar::BarTable::DiameterTexts(), ", ");

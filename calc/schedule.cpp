@@ -6,12 +6,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calc/formats.h"
+
 namespace calc {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDelimiters = "\t;,";
 constexpr std::size_t kReadSize = 1 << 16;
+// The columns every header has.
+constexpr std::array kNumberColumns{Column::Diameter, Column::Count, Column::Length};
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
@@ -308,6 +312,14 @@ LineProblem ScheduleReader::RecogniseHeader(std::string_view record) {
   return duplicate ? LineProblem::DuplicateColumn : LineProblem::HeaderNotRecognised;
 }
 
+bool ScheduleReader::IsTotalLine() const {
+  const auto mark = header_.PositionOf(Column::Mark);
+  if (!mark || Trimmed(fields_[*mark]) != kTotalName) return false;
+  return std::all_of(kNumberColumns.begin(), kNumberColumns.end(), [this](Column column) {
+    return IsBlank(fields_[*header_.PositionOf(column)]);
+  });
+}
+
 LineProblem ScheduleReader::ReadHeader() {
   problem_ = LineProblem::None;
   std::string_view record;
@@ -343,7 +355,9 @@ bool ScheduleReader::Next() {
     if (fields_.size() != header_.fieldCount) {
       problem_ = LineProblem::WrongFieldCount;
       detail_ = fields_.size();
+      return true;
     }
+    if (IsTotalLine()) continue;
     return true;
   }
 }

@@ -106,8 +106,10 @@ class ScheduleReader {
   LineProblem ReadHeader();
   const Header& header() const { return header_; }
 
-  // Reads the next data record, skipping empty and blank lines, comments and
-  // records whose fields are all blank. Returns true while there is one:
+  // Reads the next data record, skipping empty and blank lines, comments,
+  // records whose fields are all blank and the total line of lorit-calc's
+  // tsv and csv output (mark "total", diameter, count and length blank), so
+  // that its output reads back. Returns true while there is one:
   // then either Problem() is None and Fields() holds exactly the header's
   // number of fields, or Problem() says what is wrong with it. Fields are
   // RFC 4180: a field in double quotes may hold separators, line breaks and
@@ -132,6 +134,7 @@ class ScheduleReader {
   // Splits the current record (hasQuote_ says whether it has quotes).
   LineProblem Split(std::string_view record, char delimiter);
   LineProblem RecogniseHeader(std::string_view record);
+  bool IsTotalLine() const;
 
   ByteSource& source_;
   std::string buffer_;

@@ -317,7 +317,17 @@ def parse_output(out, sep, fmt, summary):
     if fmt == "tsv":
         if not out.endswith("\n") or out.endswith("\r\n"):
             return None
+        # Plain fields, but a mark holding a quote or starting with '#' is
+        # quoted as in csv, so that the line reads back.
         records = [line.split("\t") for line in out.split("\n")[:-1]]
+        for record in records:
+            if record[0].startswith('"'):
+                mark = next(csv.reader([record[0]], strict=True))[0]
+                if record[0] != '"%s"' % mark.replace('"', '""'):
+                    return None
+                record[0] = mark
+            elif record[0].startswith("#") or '"' in record[0]:
+                return None
     else:
         if not out.endswith("\r\n"):
             return None

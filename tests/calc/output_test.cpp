@@ -149,6 +149,31 @@ TEST(BarsRunTest, CsvUnderACommaUsesSemicolonsAndQuotesMarks) {
             "total;;;;12,273;9,600\r\n");
 }
 
+// What tsv and csv write reads back as the same schedule: marks that hold
+// a quote or start with '#' are quoted, and the total line is not a group.
+TEST(BarsRunTest, TsvAndCsvOutputReadsBack) {
+  const std::string schedule =
+      "mark;diameter;count;length\n\"#q\";25;10;6000\n\"a\"\"b\";12;1;1000\n\"\"\"c\";3;1;1\n";
+  for (const char* format : {"tsv", "csv"}) {
+    for (const calc::Environment& user : {kEnglish, kRussian}) {
+      const Result first =
+          RunCalc({"bars", "--file", "s", "--format", format}, user, {}, {{"s", schedule}});
+      ASSERT_EQ(first.status, kExitSuccess) << format << first.err;
+      const Result again =
+          RunCalc({"bars", "--file", "s", "--format", format}, user, {}, {{"s", first.out}});
+      EXPECT_EQ(again.status, kExitSuccess) << format << again.err;
+      EXPECT_EQ(again.out, first.out) << format;
+    }
+  }
+  EXPECT_EQ(
+      RunCalc({"bars", "--file", "s", "--format", "tsv"}, kEnglish, {}, {{"s", schedule}}).out,
+      "mark\tdiameter\tcount\tlength\tarea\tmass\n"
+      "\"#q\"\t25\t10\t6000\t49.090\t230.400\n"
+      "\"a\"\"b\"\t12\t1\t1000\t1.131\t0.888\n"
+      "\"\"\"c\"\t3\t1\t1\t0.071\t0.000\n"
+      "total\t\t\t\t50.292\t231.288\n");
+}
+
 TEST(BarsRunTest, JsonTakesFullStopsForEveryNumber) {
   const Result r = RunCalc({"bars", "--file", "-", "--format", "json"}, kRussian,
                            "mark\tdiameter\tcount\tlength\n\"say \"\"hi\"\"\"\t25\t2,5\t1000\n");
