@@ -141,10 +141,13 @@ void BarsReport::Add(std::string_view mark, const Group& group, std::string_view
       EndTextLine(line_);
       break;
     }
-    case Format::Tsv:
-      AppendTsvRecord(line_,
-                      std::array<std::string_view, 6>{mark, diameter, count, length, area, mass});
+    case Format::Tsv: {
+      // Counts and lengths read as numbers: only a mark may need quotes.
+      std::string quoted;
+      AppendTsvRecord(line_, std::array<std::string_view, 6>{TsvField(mark, quoted), diameter,
+                                                             count, length, area, mass});
       break;
+    }
     case Format::Csv:
       AppendCsvRecord(line_,
                       std::array<std::string_view, 6>{mark, diameter, count, length, area, mass},

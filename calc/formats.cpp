@@ -17,6 +17,15 @@ void AppendCsvField(std::string& line, std::string_view text, char delimiter) {
   line += '"';
 }
 
+std::string_view TsvField(std::string_view text, std::string& quoted) {
+  bool plain = text.empty() || text.front() != '#';
+  for (const char c : text) plain = plain && c != '"';
+  if (plain) return text;
+  quoted.clear();
+  AppendCsvField(quoted, text, '\t');
+  return quoted;
+}
+
 void AppendJsonString(std::string& line, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   line += '"';

@@ -44,28 +44,17 @@ void AppendCsvRecord(std::string& line, const std::array<std::string_view, N>& f
   line += kCsvLineEnd;
 }
 
-// Whether a field of a tsv record is written in quotes, as a csv field with
-// the delimiter tab: when it holds a quote or starts with '#', which would
-// not read back as written. (No field holds a tab or line break: marks with
-// control characters are refused on reading.)
-inline bool TsvNeedsQuotes(std::string_view field) {
-  return !field.empty() && (field.front() == '#' || field.find('"') != std::string_view::npos);
-}
+// A text as a tsv field: as it is, or, when it holds a quote or starts with
+// '#' (which would not read back as written), in double quotes as a csv
+// field with the delimiter tab, made in `quoted`. Texts never hold a tab
+// or line break: marks with control characters are refused on reading.
+//   TsvField("#1", quoted) -> "\"#1\""; TsvField("K-1", quoted) -> "K-1"
+std::string_view TsvField(std::string_view text, std::string& quoted);
 
-// A tsv record: the fields joined by tabs, then LF, each as it is unless
-// TsvNeedsQuotes. Written in one piece: a schedule writes one per line.
-//   the fields #1 and 12 -> "\"#1\"\t12\n"
+// A tsv record: the fields as they are (see TsvField) joined by tabs, then
+// LF. Written in one piece: a schedule writes one per line.
 template <std::size_t N>
 void AppendTsvRecord(std::string& line, const std::array<std::string_view, N>& fields) {
-  for (const std::string_view field : fields) {
-    if (!TsvNeedsQuotes(field)) continue;
-    for (std::size_t i = 0; i < N; ++i) {
-      if (i > 0) line += '\t';
-      AppendCsvField(line, fields[i], '\t');
-    }
-    line += '\n';
-    return;
-  }
   std::size_t size = N;  // N - 1 tabs and the line end
   for (const std::string_view field : fields) size += field.size();
   const std::size_t start = line.size();
