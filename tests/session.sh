@@ -1,6 +1,7 @@
 # Shell helpers for the tests that run the program on a private desktop: a
 # virtual display, a private D-Bus session and the accessibility bus.
-# Sourced by tests/atspi/run.sh and tests/orca/run.sh.
+# Sourced by the scripts of tests/atspi, tests/orca, tests/desktop and
+# tests/clipboard.
 #
 # Every wait is bounded, and everything started here is ended by its PID.
 

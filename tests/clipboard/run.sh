@@ -11,41 +11,16 @@
 # Every wait is bounded, and everything started here is ended by its PID.
 set -u
 
-readonly SKIP=77
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../session.sh
+source "$here/../session.sh"
 program=${1:?usage: run.sh PROGRAM [PYTHON]}
 python=${2:-python3}
 failures=0
 
-skip() {
-  echo "skipped: $*" >&2
-  exit "$SKIP"
-}
 fail() {
   echo "FAIL  $*"
   failures=$((failures + 1))
-}
-
-wait_until() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  while ((tries-- > 0)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-stop() {
-  local pid=$1
-  [[ -n $pid ]] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  local tries=30
-  while ((tries-- > 0)) && kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
 }
 
 for tool in Xvfb xdotool xclip soffice timeout; do

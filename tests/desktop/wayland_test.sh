@@ -11,42 +11,16 @@
 # plugin is not installed here. Every wait is bounded; everything started
 # here is ended by its PID.
 set -u
-readonly SKIP=77
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../session.sh
+source "$here/../session.sh"
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 plugins=$2
 shots=${3:-}
 
-skip() {
-  echo "skipped: $*" >&2
-  exit "$SKIP"
-}
-for tool in weston weston-screenshooter Xwayland xdotool python3 timeout; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools weston weston-screenshooter Xwayland xdotool python3 timeout
 compgen -G "$plugins/platforms/libqwayland-*.so" >/dev/null ||
   skip "Qt's Wayland platform plugin is not in $plugins/platforms"
-
-wait_until() {
-  local tries=$(($1 * 10))
-  shift
-  while ((tries-- > 0)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-stop() {
-  local pid=$1
-  [[ -n $pid ]] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  local tries=30
-  while ((tries-- > 0)) && kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lorit-wayland.XXXXXX")
 weston_pid="" program_pid=""
