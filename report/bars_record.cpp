@@ -19,7 +19,6 @@ constexpr std::string_view kSubject = "Арматура";
 constexpr std::string_view kGroupCaption = "Группа";
 constexpr std::string_view kMarkCaption = "Марка";
 constexpr std::string_view kBarTableSource = "сортамент арматуры";
-constexpr std::string_view kCalculated = "расчёт";
 constexpr std::string_view kSumOfGroups = "сумма по группам";
 constexpr std::string_view kMassPerMetreUnit = "кг/м";
 

@@ -17,7 +17,6 @@ using concrete::kPageFields;
 
 constexpr std::string_view kYes = "да";
 constexpr std::string_view kNo = "нет";
-constexpr std::string_view kCalculated = "расчёт";
 constexpr std::string_view kSubject = "Бетон";
 constexpr std::string_view kPlainRule = "бетонные конструкции";
 constexpr std::string_view kReinforcedRule = "железобетонные конструкции";

@@ -16,6 +16,9 @@ inline constexpr std::string_view kOver = " / ";
 inline constexpr std::string_view kMinus = " − ";
 inline constexpr std::string_view kPlus = " + ";
 
+// The source of a value the program works out.
+inline constexpr std::string_view kCalculated = "расчёт";
+
 // A constant of a formula in the page's number style: GeneralText with 15
 // digits, which gives its short form.
 //   Constant(0.002, ',') -> "0,002";  Constant(1.5, '.') -> "1.5"
