@@ -37,14 +37,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-  3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-if ! wait_until 10 test -s "$work/display"; then
-  cat "$work/xvfb.log" >&2
-  skip "Xvfb did not start"
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
+export DISPLAY=$display
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
