@@ -6,12 +6,14 @@
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
@@ -269,6 +271,7 @@ void ReportSaveTest::existingFileIsReplacedWhole() {
 }
 
 void ReportSaveTest::saveIntoReadOnlyFolderFails() {
+  if (geteuid() == 0) QSKIP("root writes into a read-only folder; run as an ordinary user");
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("только чтение"));
   QVERIFY(QDir().mkdir(folder));
@@ -331,14 +334,31 @@ void ReportSaveTest::printGoesThroughThePrintDialog() {
   }
 }
 
+constexpr uid_t kNobody = 65534;
+
+static bool BecomeNobody() {
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+// Whether an ordinary user reaches Qt's plugins here: a system unpacked
+// into a private folder (a chroot under a 0700 directory) keeps everything
+// out of reach of anyone but root.
+static bool NobodyReaches(const QByteArray& path) {
+  const pid_t child = fork();
+  if (child == 0) _exit(BecomeNobody() && access(path.constData(), R_OK | X_OK) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
 // Without the right to write, a folder refuses even the owner; root is
-// refused nothing, so the tests run as an ordinary user.
+// refused nothing, so the tests run as an ordinary user where one can run
+// Qt here, and skip the read-only folder otherwise.
 static void DropRoot() {
   if (geteuid() != 0) return;
-  constexpr uid_t kNobody = 65534;
-  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-    qFatal("cannot leave root for the tests");
-  }
+  const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+  if (!NobodyReaches(QFile::encodeName(platforms))) return;
+  if (!BecomeNobody()) qFatal("cannot leave root for the tests");
   // Still a process that the leak checker of a sanitizer build may trace.
   prctl(PR_SET_DUMPABLE, 1);
   qputenv("HOME", "/nonexistent");
