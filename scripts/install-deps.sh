@@ -28,8 +28,8 @@ run=(
 # and the menu entry and AppStream validators; poppler's tools to read the
 # saved reports back, and the X clipboard tool and LibreOffice Calc (without
 # its desktop front end) to paste the copied tables into a real spreadsheet;
-# the locale sources from which lorit-calc's test builds a KOI8-R locale of
-# its own (localedef).
+# the C library's locale sources, from which the command-line tests of lorit
+# and lorit-calc build a KOI8-R locale of their own (localedef).
 test=(
   python3 libgtest-dev googletest libbenchmark-dev time locales
   clang libclang-rt-dev clang-tidy clang-format
@@ -40,9 +40,8 @@ test=(
   poppler-utils xclip libreoffice-calc-nogui
 )
 # The window on a real Wayland compositor with XWayland (tests/desktop; its
-# paste test uses the clipboard tool above), and the C library's locale
-# sources, from which the command-line test builds a KOI8-R locale.
-test+=(weston xwayland locales)
+# paste test uses the clipboard tool above).
+test+=(weston xwayland)
 # The core's tests on two more targets (scripts/test-targets.sh): an aarch64
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.
