@@ -23,7 +23,7 @@ Headings HeadingsFor(bool russian) {
             rebar::kColumns[rebar::kLengthColumn].caption,
             rebar::kColumns[rebar::kAreaColumn].caption,
             rebar::kColumns[rebar::kMassColumn].caption,
-            "Марка",
+            report::kMarkCaption,
             "Итого"};
   }
   return {"Diameter", "Count", "Length, mm", "Area, cm2", "Mass, kg", "Mark", "Total"};

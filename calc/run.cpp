@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/bar_group.h"
@@ -215,7 +216,7 @@ int Program::Bars(const Request& request, Output& out) {
   if (request.file) return Schedule(request, out);
   // The groups of the command line are all checked before anything is
   // written: they are few, and a bad one leaves no output at all.
-  std::vector<Group> groups;
+  std::vector<std::pair<GroupParts, Group>> groups;
   for (std::size_t i = 0; i < request.groups.size(); ++i) {
     const GroupParts parts = SplitGroup(request.groups[i]);
     const GroupReading reading =
@@ -224,15 +225,14 @@ int Program::Bars(const Request& request, Output& out) {
       Bad(FieldMessage({{}, 0, request.groups[i], i + 1}, *reading.error, nullptr, separator_,
                        voice_));
     } else {
-      groups.push_back(*reading.group);
+      groups.emplace_back(parts, *reading.group);
     }
   }
   BarsReport report(request.format, separator_, environment_.russian, false, out);
   if (badLines_ > 0) return Close(request.summary, report, out);
   if (!request.summary) report.Begin();
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    const GroupParts parts = SplitGroup(request.groups[i]);
-    Take({}, groups[i], parts.count, parts.length, request.summary, report);
+  for (const auto& [parts, group] : groups) {
+    Take({}, group, parts.count, parts.length, request.summary, report);
   }
   return Close(request.summary, report, out);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "calc/formats.h"
+#include "rebar/page_fields.h"
+#include "report/record.h"
 
 namespace calc {
 namespace {
@@ -75,12 +77,19 @@ long DescriptorSource::Read(char* buffer, std::size_t size) {
 }
 
 std::optional<Column> ColumnNamed(std::string_view name) {
+  // The names lorit-calc writes, the window's captions, and the length's
+  // without its unit and as the English text table heads it.
   const std::string lowered = Lowered(Trimmed(name));
-  if (lowered == "mark" || lowered == "марка") return Column::Mark;
-  if (lowered == "diameter" || lowered == "диаметр") return Column::Diameter;
-  if (lowered == "count" || lowered == "кол-во") return Column::Count;
-  if (lowered == "length" || lowered == "length, mm" || lowered == "длина" ||
-      lowered == "длина, мм") {
+  const auto caption = [](rebar::Column column) {
+    return Lowered(rebar::kColumns[column].caption);
+  };
+  if (lowered == kMarkName || lowered == Lowered(report::kMarkCaption)) return Column::Mark;
+  if (lowered == kDiameterName || lowered == caption(rebar::kDiameterColumn)) {
+    return Column::Diameter;
+  }
+  if (lowered == kCountName || lowered == caption(rebar::kCountColumn)) return Column::Count;
+  if (lowered == kLengthName || lowered == caption(rebar::kLengthColumn) ||
+      lowered == "length, mm" || lowered == "длина") {
     return Column::Length;
   }
   return std::nullopt;

@@ -17,7 +17,6 @@ using rebar::kColumns;
 
 constexpr std::string_view kSubject = "Арматура";
 constexpr std::string_view kGroupCaption = "Группа";
-constexpr std::string_view kMarkCaption = "Марка";
 constexpr std::string_view kBarTableSource = "сортамент арматуры";
 constexpr std::string_view kSumOfGroups = "сумма по группам";
 constexpr std::string_view kMassPerMetreUnit = "кг/м";
