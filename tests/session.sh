@@ -94,6 +94,22 @@ start_program() {
   program_pid=$!
 }
 
+# The outcome of a reader that ran against the program started by
+# start_program, from the reader's exit status $1: a failure also when the
+# program ended under it, or when the reader ran out of time (a timeout is
+# a failure of the test, not an environment problem).
+reader_outcome() {
+  local status=$1
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid"
+    echo "FAIL  the program ended during the test (status $?)"
+    program_pid=""
+    ((status == 0)) && status=1
+  fi
+  ((status == 124 || status == 137)) && status=1
+  return "$status"
+}
+
 # The decimal separator the program shows under `lang`.
 separator_for() {
   case $1 in

@@ -27,16 +27,7 @@ inside_session() {
   PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 60 \
     "$python" "$here/read_window.py" --pid "$program_pid" --separator "$(separator_for "$lang")" \
     --timeout 20 </dev/null
-  local status=$?
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid"
-    echo "FAIL  the program ended during the test (status $?)"
-    program_pid=""
-    ((status == 0)) && status=1
-  fi
-  # A timeout is a failure of the test, not an environment problem.
-  ((status == 124 || status == 137)) && status=1
-  return "$status"
+  reader_outcome $?
 }
 
 if [[ ${1:-} == --inside-session ]]; then
