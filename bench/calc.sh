@@ -6,8 +6,8 @@
 #
 #   bench/calc.sh [--install] [--rows N] [--runs N] [build-folder]
 #
-#   --install  first install mawk and hyperfine from Debian (apt-get; nothing
-#              is installed without it)
+#   --install  first install mawk and hyperfine from Debian
+#              (scripts/install-deps.sh bench; nothing is installed without it)
 #   --rows     rows of the generated schedule (default 1000000)
 #   --runs     timed runs of each program (default 10)
 #
@@ -40,17 +40,7 @@ for program in "$calc" "$floor"; do
 done
 
 if ((install)); then
-  as_root=()
-  [[ $(id -u) -ne 0 ]] && as_root=(sudo)
-  missing=()
-  for p in mawk hyperfine time; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
-      "${missing[@]}"
-  fi
+  "$(dirname "$0")/../scripts/install-deps.sh" bench
 fi
 command -v mawk >/dev/null || { echo "mawk is not installed (--install installs it)" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is not installed (package time)" >&2; exit 1; }

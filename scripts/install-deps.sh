@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh run        # build and run the program
 #   scripts/install-deps.sh run test   # ... and build and run every test
 #   scripts/install-deps.sh package    # build and check the Debian package
+#   scripts/install-deps.sh bench      # the programs bench/calc.sh compares with
 #
 # Each purpose has one list below; add a package to the list of the purpose
 # that needs it. The package build's own dependencies are debian/control's
@@ -47,6 +48,11 @@ test+=(weston xwayland)
 # there from the sources of `googletest` above.
 test+=(g++-aarch64-linux-gnu qemu-user)
 
+# lorit-calc's benchmark (bench/calc.sh): mawk as a peer, hyperfine to time
+# the programs side by side, /usr/bin/time for peak memory, and valgrind to
+# count instructions (bench/README.md).
+bench=(mawk hyperfine time valgrind)
+
 # Building the Debian package and checking it (lintian, hardening-check).
 package=(
   build-essential dpkg-dev debhelper lintian devscripts
@@ -59,6 +65,7 @@ for purpose in "${purposes[@]}"; do
   case $purpose in
     run) wanted+=("${run[@]}") ;;
     test) wanted+=("${test[@]}") ;;
+    bench) wanted+=("${bench[@]}") ;;
     package)
       wanted+=("${package[@]}")
       # The Build-Depends of debian/control, without version constraints.
@@ -66,7 +73,7 @@ for purpose in "${purposes[@]}"; do
         tr ',' '\n' | sed 's/(.*)//; s/<.*>//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
       ;;
     *)
-      echo "install-deps.sh: unknown purpose '$purpose' (run, test or package)" >&2
+      echo "install-deps.sh: unknown purpose '$purpose' (run, test, package or bench)" >&2
       exit 2
       ;;
   esac
