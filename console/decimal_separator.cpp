@@ -1,5 +1,6 @@
 #include "console/decimal_separator.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,6 @@ struct Locale {
   char separator;
 };
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsTagCharacter(char c) {
@@ -56,11 +56,7 @@ std::optional<NameParts> SplitName(std::string_view name) {
   NameParts parts;
   enum { kLanguage, kScript, kTerritory, kDone } state = kLanguage;
   while (!name.empty() && state != kDone) {
-    std::size_t end = 0;
-    while (end < name.size() && name[end] != '_' && name[end] != '-' && name[end] != '.' &&
-           name[end] != '@') {
-      ++end;
-    }
+    const std::size_t end = std::min(name.find_first_of(kLocaleNameSeparators), name.size());
     const std::string_view tag = name.substr(0, end);
     bool valid = !tag.empty();
     for (const char c : tag) valid = valid && IsTagCharacter(c);
@@ -71,14 +67,14 @@ std::optional<NameParts> SplitName(std::string_view name) {
     switch (state) {
       case kLanguage:
         if (tag.size() != 2 && tag.size() != 3) return std::nullopt;
-        for (char& c : text) c = Lower(c);
+        for (char& c : text) c = AsciiLower(c);
         parts.language = text;
         state = more ? kScript : kDone;
         break;
       case kScript:
         if (tag.size() == 4) {
           text[0] = Upper(text[0]);
-          for (std::size_t i = 1; i < text.size(); ++i) text[i] = Lower(text[i]);
+          for (std::size_t i = 1; i < text.size(); ++i) text[i] = AsciiLower(text[i]);
           parts.script = text;
           state = more ? kTerritory : kDone;
           break;

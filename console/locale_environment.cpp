@@ -16,8 +16,6 @@ std::string_view Governing(const LocaleEnvironment& env, const std::string& own)
   return env.lang;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 LocaleEnvironment ProcessEnvironment() {
@@ -36,9 +34,9 @@ std::string_view NumericLocale(const LocaleEnvironment& env) {
 }
 
 std::string LanguageOf(std::string_view name) {
-  const std::size_t end = name.find_first_of("_-.@");
+  const std::size_t end = name.find_first_of(kLocaleNameSeparators);
   std::string language(name.substr(0, end));
-  for (char& c : language) c = Lower(c);
+  for (char& c : language) c = AsciiLower(c);
   if (language == "c" || language == "posix") return {};
   return language;
 }

@@ -18,6 +18,15 @@ struct LocaleEnvironment {
   std::string lang;        // LANG
 };
 
+// The characters that separate the parts of a locale name
+// (language_TERRITORY.codeset@modifier, or language-Script in a tag).
+inline constexpr std::string_view kLocaleNameSeparators = "_-.@";
+
+// A letter of a locale name in lower case; other characters as they are.
+inline char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The variables of this process. Only start-up code calls it; everything
 // else takes the result as an argument.
 LocaleEnvironment ProcessEnvironment();
