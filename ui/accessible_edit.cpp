@@ -154,10 +154,7 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex) {
   Edit()->setCursorPosition(startIndex);
 }
 
-QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-  // A line edit draws all its text in one format: a single run, with no
-  // attributes of its own, from the first character to the end.
-  const int count = characterCount();
+QString SingleTextRun(int offset, int count, int* startOffset, int* endOffset) {
   if (offset < 0 || offset > count) {
     *startOffset = *endOffset = -1;
     return {};
@@ -165,6 +162,11 @@ QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset)
   *startOffset = 0;
   *endOffset = count;
   return {};
+}
+
+QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  // A line edit draws all its text in one format.
+  return SingleTextRun(offset, characterCount(), startOffset, endOffset);
 }
 
 void EditAccessible::deleteText(int startOffset, int endOffset) {

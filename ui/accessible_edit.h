@@ -6,6 +6,11 @@
 
 namespace ui {
 
+// The text attributes of a one-line text of `count` characters at `offset`:
+// a single run without attributes of its own, from the first character to
+// the end; -1, -1 outside the text. Returns the (empty) attributes.
+QString SingleTextRun(int offset, int count, int* startOffset, int* endOffset);
+
 // A line edit as Qt presents it, with three differences that a screen reader
 // hears:
 // - the text reports one run of text attributes from its start to its end

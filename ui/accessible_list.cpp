@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include "ui/accessible_edit.h"
+
 namespace ui {
 
 ComboAccessible::ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -96,14 +98,7 @@ int ComboAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 QString ComboAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-  const int count = characterCount();
-  if (offset < 0 || offset > count) {
-    *startOffset = *endOffset = -1;
-    return {};
-  }
-  *startOffset = 0;
-  *endOffset = count;
-  return {};
+  return SingleTextRun(offset, characterCount(), startOffset, endOffset);
 }
 
 QList<QObject*> ComboAccessible::Children() const {
