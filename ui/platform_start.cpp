@@ -61,6 +61,13 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 std::mutex heldMutex;
 QtMessageHandler previousHandler = nullptr;
+// The user's language and character set for the messages, read by the
+// guard's constructor during single-threaded start-up: the handler may run
+// on the platform's threads, where reading the locale is not safe.
+struct UserVoice {
+  bool russian = false;
+  std::string codeset = "UTF-8";
+} user;
 
 // The platform plugin a held message says is not installed, or nothing.
 QString MissingPlugin(const HeldMessage& message) {
@@ -119,14 +126,13 @@ bool WaylandCompositorAnswers() {
 // Writes a UTF-8 text to standard error in the locale's character set; a
 // failed write has nowhere else to go.
 void WriteError(const QString& text) {
-  const std::string codeset = console::LocaleCodeset(console::ProcessEnvironment());
-  (void)console::WriteAll(stderr, console::ToCharset(text.toStdString(), codeset));
+  (void)console::WriteAll(stderr, console::ToCharset(text.toStdString(), user.codeset));
 }
 
 // The platform could not be opened: says why and ends the program. Nothing
 // has been shown yet, so nothing is lost by skipping the destructors.
 [[noreturn]] void EndWithoutPlatform(const std::vector<HeldMessage>& held) {
-  const bool russian = console::ReadsRussian(console::ProcessEnvironment());
+  const bool russian = user.russian;
   QString waylandPlugin;
   for (const HeldMessage& message : held) {
     const QString plugin = MissingPlugin(message);
@@ -165,7 +171,11 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 }  // namespace
 
-PlatformStartGuard::PlatformStartGuard() { previousHandler = qInstallMessageHandler(&HoldOrEnd); }
+PlatformStartGuard::PlatformStartGuard() {
+  const console::LocaleEnvironment locale = console::ProcessEnvironment();
+  user = {console::ReadsRussian(locale), console::LocaleCodeset(locale)};
+  previousHandler = qInstallMessageHandler(&HoldOrEnd);
+}
 
 PlatformStartGuard::~PlatformStartGuard() {
   qInstallMessageHandler(previousHandler);
