@@ -155,7 +155,7 @@ std::to_chars_result Deliver(const char* text, const char* end, char* first, cha
 
 std::string IntText(long long n) {
   char text[kIntTextMax];
-  return {text, WriteIntText(text, text + sizeof text, n).ptr};
+  return {text, std::to_chars(text, text + sizeof text, n).ptr};
 }
 
 std::to_chars_result WriteIntText(char* first, char* last, long long n) {

@@ -40,15 +40,17 @@ std::optional<int> BarTable::IndexOf(std::string_view diameter) {
     std::array<std::uint8_t, kMaxMillimetres> index{};
     index.fill(kRowCount);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-      index[static_cast<std::size_t>(std::stoi(kRows[i].diameter))] = static_cast<std::uint8_t>(i);
+      index.at(static_cast<std::size_t>(std::stoi(kRows[i].diameter))) =
+          static_cast<std::uint8_t>(i);
     }
     return index;
   }();
-  if (diameter.empty() || diameter.size() > 2 || diameter.front() == '0') return std::nullopt;
+  if (diameter.empty() || diameter.front() == '0') return std::nullopt;
   int millimetres = 0;
   for (const char c : diameter) {
     if (c < '0' || c > '9') return std::nullopt;
     millimetres = millimetres * 10 + (c - '0');
+    if (millimetres >= kMaxMillimetres) return std::nullopt;
   }
   const int index = kIndexByMillimetres[static_cast<std::size_t>(millimetres)];
   if (index == kRowCount) return std::nullopt;
