@@ -19,30 +19,12 @@
 
 namespace {
 
-// A file opened by the program, closed with it.
-class FileSource : public calc::DescriptorSource {
- public:
-  explicit FileSource(int fd) : DescriptorSource(fd), fd_(fd) {}
-  ~FileSource() override { ::close(fd_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-
- private:
-  int fd_;
-};
-
 class ProcessStreams : public calc::Streams {
  public:
   using Streams::Streams;
 
   std::unique_ptr<calc::ByteSource> Open(const std::string& path, int& error) override {
-    const int fd =
-        ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // NOLINT(cppcoreguidelines-pro-type-vararg)
-    if (fd < 0) {
-      error = errno;
-      return nullptr;
-    }
-    return std::make_unique<FileSource>(fd);
+    return calc::OpenFile(path, error);
   }
 };
 
@@ -76,8 +58,8 @@ int main(int argc, char** argv) {
 
   calc::StreamOutput out(stdout);
   calc::StreamOutput err(stderr);
-  calc::DescriptorSource in(STDIN_FILENO);
-  ProcessStreams streams(out, err, in);
+  const std::unique_ptr<calc::ByteSource> in = calc::StandardInput();
+  ProcessStreams streams(out, err, *in);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   return calc::Run(arguments, environment, streams);
 }

@@ -1,7 +1,5 @@
 #include "calc/schedule.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -60,21 +58,6 @@ std::string Lowered(std::string_view text) {
 }
 
 }  // namespace
-
-long StringSource::Read(char* buffer, std::size_t size) {
-  const std::size_t count = std::min({size, piece_, text_.size() - offset_});
-  std::memcpy(buffer, text_.data() + offset_, count);
-  offset_ += count;
-  return static_cast<long>(count);
-}
-
-long DescriptorSource::Read(char* buffer, std::size_t size) {
-  while (true) {
-    const ssize_t count = ::read(fd_, buffer, size);
-    if (count >= 0) return static_cast<long>(count);
-    if (errno != EINTR) return -errno;
-  }
-}
 
 std::optional<Column> ColumnNamed(std::string_view name) {
   // The names lorit-calc writes, the window's captions, and the length's

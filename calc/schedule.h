@@ -11,44 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/byte_source.h"
+
 namespace calc {
-
-// Where the bytes of a schedule come from.
-class ByteSource {
- public:
-  ByteSource() = default;
-  virtual ~ByteSource() = default;
-  ByteSource(const ByteSource&) = delete;
-  ByteSource& operator=(const ByteSource&) = delete;
-
-  // Reads up to `size` bytes into `buffer`: the count read, 0 at the end,
-  // or an errno as a negative number.
-  virtual long Read(char* buffer, std::size_t size) = 0;
-};
-
-// The bytes of a string, handed out at most `piece` bytes at a time (tests
-// use small pieces to cut lines at every place).
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string text, std::size_t piece = 1 << 16)
-      : text_(std::move(text)), piece_(piece) {}
-  long Read(char* buffer, std::size_t size) override;
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t offset_ = 0;
-};
-
-// An open file descriptor, read with read(2); the descriptor stays open.
-class DescriptorSource : public ByteSource {
- public:
-  explicit DescriptorSource(int fd) : fd_(fd) {}
-  long Read(char* buffer, std::size_t size) override;
-
- private:
-  int fd_;
-};
 
 // The columns a schedule may have.
 enum class Column { Mark, Diameter, Count, Length };

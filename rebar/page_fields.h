@@ -16,6 +16,10 @@ namespace rebar {
 // The page's title, on its tab.
 inline constexpr std::string_view kPageTitle = "Арматурный калькулятор";
 
+// The caption of the totals' row, in every Russian table of the groups:
+// the copied table, the text table and (in lower case) the totals' names.
+inline constexpr std::string_view kTotalCaption = "Всего";
+
 // The columns in page order, left to right.
 enum Column : std::size_t {
   kDiameterColumn,

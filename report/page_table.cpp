@@ -7,11 +7,6 @@
 #include "report/bars_state.h"
 
 namespace report {
-namespace {
-
-constexpr std::string_view kTotalCaption = "Всего";
-
-}  // namespace
 
 std::string CaptionWithUnit(const numtext::ShownField& field) {
   std::string caption(field.caption);
@@ -47,7 +42,8 @@ Table BarsTable(std::span<const rebar::GroupInput> groups, char separator) {
   for (const GroupState& g : state.groups) {
     table.rows.push_back({g.bar->diameter, g.count, g.length, g.area, g.mass});
   }
-  table.rows.push_back({std::string(kTotalCaption), "", "", state.totalArea, state.totalMass});
+  table.rows.push_back(
+      {std::string(rebar::kTotalCaption), "", "", state.totalArea, state.totalMass});
   return table;
 }
 

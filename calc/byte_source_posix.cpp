@@ -1,0 +1,50 @@
+// Reading standard input and files with read(2).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "calc/byte_source.h"
+
+namespace calc {
+namespace {
+
+class DescriptorSource : public ByteSource {
+ public:
+  DescriptorSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~DescriptorSource() override {
+    if (owned_) ::close(fd_);
+  }
+  DescriptorSource(const DescriptorSource&) = delete;
+  DescriptorSource& operator=(const DescriptorSource&) = delete;
+
+  long Read(char* buffer, std::size_t size) override {
+    while (true) {
+      const ssize_t count = ::read(fd_, buffer, size);
+      if (count >= 0) return static_cast<long>(count);
+      if (errno != EINTR) return -errno;
+    }
+  }
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteSource> StandardInput() {
+  return std::make_unique<DescriptorSource>(STDIN_FILENO, false);
+}
+
+std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+  if (fd < 0) {
+    error = errno;
+    return nullptr;
+  }
+  return std::make_unique<DescriptorSource>(fd, true);
+}
+
+}  // namespace calc
