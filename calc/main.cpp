@@ -1,32 +1,17 @@
 // lorit-calc: the concrete page and the bar calculator of Лорит on the
-// command line. Start-up only: the user's language, character set and
-// decimal separator from the environment, the standard streams, then Run.
+// command line. The POSIX start-up: SIGPIPE and the standard descriptors,
+// then the shared start-up of process.h.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/run.h"
-#include "console/decimal_separator.h"
-#include "console/locale_environment.h"
-#include "console/output.h"
+#include "calc/process.h"
 
 namespace {
-
-class ProcessStreams : public calc::Streams {
- public:
-  using Streams::Streams;
-
-  std::unique_ptr<calc::ByteSource> Open(const std::string& path, int& error) override {
-    return calc::OpenFile(path, error);
-  }
-};
 
 // A standard descriptor that is closed would be handed to the next file
 // opened, and the output would land in it. Each closed one is held by
@@ -50,16 +35,6 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_DFL);
   HoldClosedStandardDescriptors();
 
-  const console::LocaleEnvironment locale = console::ProcessEnvironment();
-  calc::Environment environment;
-  environment.russian = console::ReadsRussian(locale);
-  environment.codeset = console::LocaleCodeset(locale);
-  environment.separator = console::UserDecimalSeparator(locale);
-
-  calc::StreamOutput out(stdout);
-  calc::StreamOutput err(stderr);
-  const std::unique_ptr<calc::ByteSource> in = calc::StandardInput();
-  ProcessStreams streams(out, err, *in);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return calc::Run(arguments, environment, streams);
+  return calc::RunOnStandardStreams(arguments, calc::ProcessEnvironment());
 }

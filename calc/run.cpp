@@ -80,6 +80,26 @@ class ConvertingOutput : public Output {
   std::vector<Spelling> spellings_;
 };
 
+// Bytes passed on as they are, the UTF-8 byte order mark before the first.
+class ByteOrderMarkedOutput : public Output {
+ public:
+  explicit ByteOrderMarkedOutput(Output& target) : target_(target) {}
+
+ protected:
+  int Deliver(std::string_view bytes) override {
+    if (!marked_ && !bytes.empty()) {
+      target_.Write("\xEF\xBB\xBF");
+      marked_ = true;
+    }
+    target_.Write(bytes);
+    return target_.Error();
+  }
+
+ private:
+  Output& target_;
+  bool marked_ = false;
+};
+
 class Program {
  public:
   Program(const Environment& environment, Streams& streams)
@@ -148,8 +168,15 @@ int Program::Run(const std::vector<std::string_view>& arguments) {
   const bool forPeople = request.help || request.version || request.format == Format::Text ||
                          request.format == Format::Report;
   std::optional<ConvertingOutput> converted;
-  if (forPeople) converted.emplace(streams_.out(), environment_.codeset);
-  Output& out = converted ? static_cast<Output&>(*converted) : streams_.out();
+  std::optional<ByteOrderMarkedOutput> marked;
+  if (forPeople) {
+    converted.emplace(streams_.out(), environment_.codeset);
+  } else if (request.format == Format::Csv && environment_.csvByteOrderMark) {
+    marked.emplace(streams_.out());
+  }
+  Output& out = converted ? static_cast<Output&>(*converted)
+                : marked  ? static_cast<Output&>(*marked)
+                          : streams_.out();
 
   int status = kExitSuccess;
   if (request.help) {

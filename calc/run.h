@@ -22,6 +22,9 @@ struct Environment {
   bool russian = false;           // messages and text headings in Russian
   std::string codeset = "UTF-8";  // the character set of messages and text tables
   char separator = '.';           // the user's decimal separator, as the window takes it
+  // csv begins with the UTF-8 byte order mark, the sign by which spreadsheets
+  // on Windows know UTF-8 (they take a csv without it for the ANSI code page).
+  bool csvByteOrderMark = false;
 };
 
 // Where the program reads and writes.

@@ -162,6 +162,7 @@ char DecimalSeparatorOf(std::string_view localeName) {
 }
 
 char UserDecimalSeparator(const LocaleEnvironment& env) {
+  if (env.decimalSeparator != 0) return env.decimalSeparator;
   return DecimalSeparatorOf(NumericLocale(env));
 }
 

@@ -21,11 +21,13 @@ namespace console {
 //   DecimalSeparatorOf("uz_AF") -> '.' (Arabic script);  DecimalSeparatorOf("") -> '.'
 char DecimalSeparatorOf(std::string_view localeName);
 
-// The user's decimal separator: that of NumericLocale(env), the C locale
-// when no variable is set. This is the separator the window takes from
+// The user's decimal separator: env.decimalSeparator where the system's
+// settings give one, else that of NumericLocale(env), the C locale when no
+// variable is set. This is the separator the window takes from
 // QLocale::system() in the same environment.
 //   {.lcNumeric = "de_DE.UTF-8", .lang = "en_US.UTF-8"} -> ','
 //   {.lcAll = "C", .lang = "ru_RU.UTF-8"} -> '.'
+//   {.lcNumeric = "ru-RU", .decimalSeparator = '.'} -> '.'
 char UserDecimalSeparator(const LocaleEnvironment& env);
 
 }  // namespace console

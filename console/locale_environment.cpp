@@ -1,14 +1,7 @@
 #include "console/locale_environment.h"
 
-#include <cstdlib>
-
 namespace console {
 namespace {
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): start-up only
-  return value ? std::string(value) : std::string();
-}
 
 std::string_view Governing(const LocaleEnvironment& env, const std::string& own) {
   if (!env.lcAll.empty()) return env.lcAll;
@@ -17,11 +10,6 @@ std::string_view Governing(const LocaleEnvironment& env, const std::string& own)
 }
 
 }  // namespace
-
-LocaleEnvironment ProcessEnvironment() {
-  return {Variable("LANGUAGE"), Variable("LC_ALL"),     Variable("LC_MESSAGES"),
-          Variable("LC_CTYPE"), Variable("LC_NUMERIC"), Variable("LANG")};
-}
 
 std::string_view MessagesLocale(const LocaleEnvironment& env) {
   return Governing(env, env.lcMessages);

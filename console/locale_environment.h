@@ -8,7 +8,9 @@
 namespace console {
 
 // The locale variables as the environment holds them; an unset variable is
-// empty.
+// empty. On Windows they are filled from the user's settings instead: the
+// interface languages in order of preference, the regional format's locale
+// name and its decimal separator.
 struct LocaleEnvironment {
   std::string language;    // LANGUAGE: languages in order of preference, "ru:en"
   std::string lcAll;       // LC_ALL
@@ -16,6 +18,10 @@ struct LocaleEnvironment {
   std::string lcCtype;     // LC_CTYPE
   std::string lcNumeric;   // LC_NUMERIC
   std::string lang;        // LANG
+  // The decimal separator the system's regional settings give where they
+  // give one of their own (Windows, where the user may change it apart from
+  // the locale); 0 where the locale name decides.
+  char decimalSeparator = 0;
 };
 
 // The characters that separate the parts of a locale name
@@ -27,8 +33,8 @@ inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The variables of this process. Only start-up code calls it; everything
-// else takes the result as an argument.
+// The variables of this process (on Windows, the user's settings). Only
+// start-up code calls it; everything else takes the result as an argument.
 LocaleEnvironment ProcessEnvironment();
 
 // The locale name that governs one category, as the C library and Qt pick

@@ -11,7 +11,12 @@ include(GNUInstallDirs)
 set(LORIT_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(_lorit_pkg_dir ${CMAKE_CURRENT_LIST_DIR})
 cmake_path(GET _lorit_pkg_dir PARENT_PATH _lorit_top_dir)
-set(_lorit_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/lorit)
+if(WIN32)
+  # Beside the programs, in the one folder a Windows program has.
+  set(_lorit_doc_dir ${CMAKE_INSTALL_BINDIR}/licenses)
+else()
+  set(_lorit_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/lorit)
+endif()
 set(_lorit_gen_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 
 # Writes the AppStream metainfo for a web site host to `output`: with a host

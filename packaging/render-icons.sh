@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the hicolor PNG icons under packaging/icons/ from resources/lorit.svg.
+# Regenerates the hicolor PNG icons under packaging/icons/ from resources/lorit.svg,
+# and the About emblem's rendering for builds without Qt SVG
+# (resources/emblem-480.png, from resources/emblem.svg, LORIT_SVG_EMBLEM=OFF).
 # Run it after editing the icon and commit the PNGs: the build itself then needs
 # no SVG tool. It builds the small Qt renderer in packaging/tools/svgrender (the
 # same Qt SVG renderer the program uses) in a temporary folder.
@@ -23,3 +25,9 @@ for n in "${sizes[@]}"; do
   QT_QPA_PLATFORM=offscreen "$work/svgrender" "$svg" "$n" "$dir/lorit.png"
   echo "$dir/lorit.png"
 done
+
+# 480 pixels: the 120-pixel emblem at four times the density, scaled down
+# smoothly for every screen up to that.
+QT_QPA_PLATFORM=offscreen "$work/svgrender" "$here/../resources/emblem.svg" 480 \
+  "$here/../resources/emblem-480.png"
+echo "$here/../resources/emblem-480.png"

@@ -169,7 +169,7 @@ void TFMain::BuildAboutPage() {
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setGeometry(8, 8, 401, 161);
 
-  Image1 = new SvgPicture(TabSheet3, QStringLiteral(":/emblem.svg"));
+  Image1 = new SvgPicture(TabSheet3, QStringLiteral(":/emblem"));
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(8, 8, 120, 120);
 

@@ -1,13 +1,8 @@
 #include "ui/platform_start.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -18,6 +13,7 @@
 #include "console/locale_environment.h"
 #include "console/output.h"
 #include "ui/command_line.h"
+#include "ui/wayland_probe.h"
 
 namespace ui {
 namespace {
@@ -99,30 +95,6 @@ QByteArray WaylandDisplayName() {
   return name.isEmpty() ? QByteArrayLiteral("wayland-0") : name;
 }
 
-// Whether a Wayland compositor accepts connections on that display: its
-// socket (a path, or a name inside XDG_RUNTIME_DIR) takes a connection, or
-// the compositor handed this process one in WAYLAND_SOCKET.
-bool WaylandCompositorAnswers() {
-  if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return true;
-  const QByteArray name = WaylandDisplayName();
-  QByteArray path = name;
-  if (!name.startsWith('/')) {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return false;
-    path = runtime + '/' + name;
-  }
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
-  std::copy(path.cbegin(), path.cend(), address.sun_path);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool answers =
-      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;  // NOLINT
-  ::close(fd);
-  return answers;
-}
-
 // Writes a UTF-8 text to standard error in the locale's character set; a
 // failed write has nowhere else to go.
 void WriteError(const QString& text) {
@@ -139,7 +111,7 @@ void WriteError(const QString& text) {
     if (IsWaylandPlugin(plugin)) waylandPlugin = plugin;
   }
   bool ours = true;
-  if (!waylandPlugin.isEmpty() && WaylandCompositorAnswers()) {
+  if (!waylandPlugin.isEmpty() && WaylandCompositorAnswers(WaylandDisplayName())) {
     // The compositor is there; only the plugin to talk to it is not.
     const char* text = russian ? kNoWaylandPluginRussian : kNoWaylandPluginEnglish;
     WriteError(

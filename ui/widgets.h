@@ -153,7 +153,8 @@ class LinkLabel : public QLabel {
 // stays sharp at any scale factor; transparent where the drawing is not. The
 // resource is read when the picture is first drawn, through Qt's SVG image
 // plugin: its page is not the one shown at start, so start-up neither parses
-// it nor loads the SVG code.
+// it nor loads the SVG code. A build without Qt SVG gives a large PNG
+// rendering under the same name instead, scaled down as it is read.
 class SvgPicture : public QWidget {
   Q_OBJECT
 

@@ -1,0 +1,91 @@
+// Reading standard input and files with ReadFile. Paths come as UTF-8 (the
+// start-up turns the wide command line into UTF-8) and are opened through
+// the wide API, so any name the file system holds can be read.
+#include <windows.h>
+
+#include <cerrno>
+#include <string>
+
+#include "calc/byte_source.h"
+
+namespace calc {
+namespace {
+
+// The errno that says the same as a Windows error, for the messages.
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    default:
+      return EIO;
+  }
+}
+
+class HandleSource : public ByteSource {
+ public:
+  HandleSource(HANDLE handle, bool owned) : handle_(handle), owned_(owned) {}
+  ~HandleSource() override {
+    if (owned_) CloseHandle(handle_);
+  }
+  HandleSource(const HandleSource&) = delete;
+  HandleSource& operator=(const HandleSource&) = delete;
+
+  long Read(char* buffer, std::size_t size) override {
+    if (handle_ == nullptr || handle_ == INVALID_HANDLE_VALUE) return -EBADF;
+    DWORD count = 0;
+    const DWORD wanted = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+    if (ReadFile(handle_, buffer, wanted, &count, nullptr)) return static_cast<long>(count);
+    const DWORD error = GetLastError();
+    // The writing end of a pipe closed: the end of the input.
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+    return -ErrnoOf(error);
+  }
+
+ private:
+  HANDLE handle_;
+  bool owned_;
+};
+
+std::wstring Widen(const std::string& utf8) {
+  const int length = static_cast<int>(utf8.size());
+  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, out.data(), size);
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSource> StandardInput() {
+  return std::make_unique<HandleSource>(GetStdHandle(STD_INPUT_HANDLE), false);
+}
+
+std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
+  const std::wstring wide = Widen(path);
+  const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD failure = GetLastError();
+    // A folder opens as no file does; say so as on Linux.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    error = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                ? EISDIR
+                : ErrnoOf(failure);
+    return nullptr;
+  }
+  return std::make_unique<HandleSource>(handle, true);
+}
+
+}  // namespace calc
