@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh run test   # ... and build and run every test
 #   scripts/install-deps.sh package    # build and check the Debian package
 #   scripts/install-deps.sh bench      # the programs bench/calc.sh compares with
+#   scripts/install-deps.sh windows    # build for Windows (scripts/package-windows.sh)
 #
 # Each purpose has one list below; add a package to the list of the purpose
 # that needs it. The package build's own dependencies are debian/control's
@@ -47,11 +48,27 @@ test+=(weston xwayland)
 # cross compiler and qemu-user to run what it builds; GoogleTest is built
 # there from the sources of `googletest` above.
 test+=(g++-aarch64-linux-gnu qemu-user)
+# The Windows build's tests (scripts/test-windows.sh, which installs the
+# `windows` list below for the build itself): Wine to run the programs and
+# the installer, and xwd for screenshots of the window on Wine's desktop.
+test+=(wine wine64 x11-apps)
 
 # lorit-calc's benchmark (bench/calc.sh): mawk as a peer, hyperfine to time
 # the programs side by side, /usr/bin/time for peak memory, and valgrind to
 # count instructions (bench/README.md).
 bench=(mawk hyperfine time valgrind)
+
+# Building for Windows (scripts/package-windows.sh): the mingw-w64 cross
+# compiler; Debian's Qt sources, unpacked by dpkg-source, built with Ninja
+# against the host's Qt tools, and Qt's Russian texts; zip and wixl for the
+# zip and the MSI. The sources come from the deb-src entry that this script
+# adds (packaging/windows/debian-sources.sources) when apt has none.
+windows=(
+  build-essential cmake ninja-build dpkg-dev xz-utils
+  g++-mingw-w64-x86-64-posix
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  zip wixl
+)
 
 # Building the Debian package and checking it (lintian, hardening-check).
 package=(
@@ -66,6 +83,7 @@ for purpose in "${purposes[@]}"; do
     run) wanted+=("${run[@]}") ;;
     test) wanted+=("${test[@]}") ;;
     bench) wanted+=("${bench[@]}") ;;
+    windows) wanted+=("${windows[@]}") ;;
     package)
       wanted+=("${package[@]}")
       # The Build-Depends of debian/control, without version constraints.
@@ -73,10 +91,25 @@ for purpose in "${purposes[@]}"; do
         tr ',' '\n' | sed 's/(.*)//; s/<.*>//; s/[[:space:]]//g' | grep -v '^debhelper-compat$' | grep .))
       ;;
     *)
-      echo "install-deps.sh: unknown purpose '$purpose' (run, test, package or bench)" >&2
+      echo "install-deps.sh: unknown purpose '$purpose' (run, test, package, bench or windows)" >&2
       exit 2
       ;;
   esac
+done
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  as_root=(sudo)
+fi
+
+# Debian's source packages for the Windows build, from a sources file of
+# their own, unless apt already knows where Qt's sources are.
+for purpose in "${purposes[@]}"; do
+  if [[ $purpose == windows ]] && ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
+    echo "Adding Debian's source packages: /etc/apt/sources.list.d/lorit-deb-src.sources"
+    "${as_root[@]}" cp packaging/windows/debian-sources.sources /etc/apt/sources.list.d/lorit-deb-src.sources
+    "${as_root[@]}" apt-get update -q
+  fi
 done
 
 missing=()
@@ -91,10 +124,6 @@ fi
 # One entry for each package, in the order first named.
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
-as_root=()
-if [[ $(id -u) -ne 0 ]]; then
-  as_root=(sudo)
-fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \

@@ -18,6 +18,10 @@ ctest --preset quick -j "$jobs"
 # long double and aarch64 under qemu-user.
 ./scripts/test-targets.sh
 
+# Windows: Qt for Windows (built once into a cache outside the project), the
+# zip and the MSI, and the tests under Wine (scripts/test-windows.sh).
+./scripts/test-windows.sh
+
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # window included. Leaks that belong to Qt and the system libraries it loads,
 # not to the program, are listed in tests/lsan.supp.
@@ -26,8 +30,9 @@ cmake --build --preset sanitizer -j "$jobs"
 ctest --preset sanitizer -j "$jobs"
 
 # clang-tidy (settings in .clang-tidy) on the program's own sources, with
-# the compile commands of the sanitizer build; any warning fails.
-find numtext concrete rebar report console calc ui main.cpp -name '*.cpp' | sort |
+# the compile commands of the sanitizer build; any warning fails. Windows'
+# own files (*_win.cpp) are not in that build.
+find numtext concrete rebar report console calc ui main.cpp -name '*.cpp' ! -name '*_win.cpp' | sort |
   xargs -P "$jobs" -n 2 clang-tidy -p build-asan --quiet --warnings-as-errors='*'
 
 # A short run of each fuzz target (LORIT_FUZZ_SECONDS each, two at a time).

@@ -45,10 +45,14 @@ ENGLISH = {"mark": "mark", "diameter": "diameter", "count": "count", "length": "
 RUSSIAN = {"mark": "Марка", "diameter": "Диаметр", "count": "Кол-во", "length": "Длина, мм"}
 
 
+UTF8_BOM = b"\xef\xbb\xbf"
+
+
 class Checker:
-    def __init__(self, program, show):
+    def __init__(self, program, show, csv_bom=False):
         self.program = program
         self.show = show
+        self.csv_bom = csv_bom
         self.runs = 0
         self.failures = []
         self.counts = {}
@@ -59,6 +63,12 @@ class Checker:
         proc = subprocess.run(self.program + args, input=stdin, capture_output=True,
                               env=environment, timeout=60, check=False)
         self.runs += 1
+        if self.csv_bom and "csv" in args and proc.stdout:
+            # csv that begins with the byte order mark, which is then read
+            # past as a spreadsheet reads past it.
+            self.expect("csv byte order mark", proc.stdout.startswith(UTF8_BOM),
+                        "%s -> %r" % (args, proc.stdout[:40]))
+            proc.stdout = proc.stdout[len(UTF8_BOM):]
         return proc
 
     def expect(self, kind, ok, what):
@@ -460,10 +470,12 @@ def main():
     ap.add_argument("--formats", default=",".join(FORMATS),
                     help="the formats to compare, comma-separated (all by default)")
     ap.add_argument("--show", type=int, default=10)
+    ap.add_argument("--csv-bom", action="store_true",
+                    help="csv output must begin with the UTF-8 byte order mark (Windows)")
     args = ap.parse_args()
 
     rng = random.Random(args.seed)
-    checker = Checker(args.program, args.show)
+    checker = Checker(args.program, args.show, args.csv_bom)
     formats = args.formats.split(",")
     check_concrete(checker, rng, formats)
     for sep in SEPS:
