@@ -58,6 +58,13 @@ class HandleSource : public ByteSource {
   bool owned_;
 };
 
+// A folder: Windows opens it as no file, Linux opens it and fails the first
+// read; the program reports it as Linux does, as a file it cannot read.
+class FolderSource : public ByteSource {
+ public:
+  long Read(char*, std::size_t) override { return -EISDIR; }
+};
+
 std::wstring Widen(const std::string& utf8) {
   const int length = static_cast<int>(utf8.size());
   const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
@@ -78,11 +85,11 @@ std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD failure = GetLastError();
-    // A folder opens as no file does; say so as on Linux.
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    error = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                ? EISDIR
-                : ErrnoOf(failure);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return std::make_unique<FolderSource>();
+    }
+    error = ErrnoOf(failure);
     return nullptr;
   }
   return std::make_unique<HandleSource>(handle, true);

@@ -142,6 +142,14 @@ TEST(UserDecimalSeparatorTest, NumericLocaleDecides) {
   EXPECT_EQ(console::UserDecimalSeparator({"ru", "", "ru_RU.UTF-8", "", "", "en_US.UTF-8"}), '.');
 }
 
+TEST(UserDecimalSeparatorTest, SystemSettingOverridesTheLocaleName) {
+  // Windows' regional settings: a separator changed apart from the format.
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "ru-RU", "ru-RU", '.'}), '.');
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "en-US", "en-US", ','}), ',');
+  // Unchanged, the format's own separator by its name.
+  EXPECT_EQ(console::UserDecimalSeparator({"", "", "", "", "ru-RU", "ru-RU", 0}), ',');
+}
+
 struct CharsetCase {
   const char* name;
   const char* utf8;
