@@ -1,5 +1,6 @@
 #include "numtext/exact_sum.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +40,14 @@ std::uint64_t PowerOfFive(int exponent) {
 }  // namespace
 
 void ExactSum::Add(float value) {
-  Require(std::isfinite(value) && !(value < 0), "an exact sum takes finite values not below zero");
+  if (std::isnan(value)) {
+    notANumber_ = true;
+    return;
+  }
+  if (std::isinf(value)) {
+    (value > 0 ? positiveInfinity_ : negativeInfinity_) = true;
+    return;
+  }
   const auto bits = std::bit_cast<std::uint32_t>(value);
   const std::uint32_t biased = (bits >> 23) & 0xFF;
   std::uint64_t mantissa = bits & 0x7FFFFF;
@@ -50,44 +58,75 @@ void ExactSum::Add(float value) {
     mantissa |= 0x800000;
     shift = static_cast<int>(biased) - 1;
   }
-  if (mantissa == 0) return;
   const auto limb = static_cast<std::size_t>(shift / 64);
   const int offset = shift % 64;
   // The mantissa's 24 bits shifted by up to 63 reach into the next limb.
-  AddAt(limb, mantissa << offset);
-  if (offset > 40) AddAt(limb + 1, mantissa >> (64 - offset));
+  const std::uint64_t low = mantissa << offset;
+  const std::uint64_t high = offset > 40 ? mantissa >> (64 - offset) : 0;
+  if (std::signbit(value)) {
+    SubtractAt(limb, low);
+    SubtractAt(limb + 1, high);
+  } else {
+    AddAt(limb, low);
+    AddAt(limb + 1, high);
+  }
 }
 
-// Adds `value` at limb `i` and carries.
+// Adds `value` at limb `i` and carries; a carry out of the top limb is the
+// two's complement's own.
 void ExactSum::AddAt(std::size_t i, std::uint64_t value) {
-  while (value != 0) {
-    Require(i < kLimbs, "an exact sum overflowed");
+  for (; value != 0 && i < kLimbs; ++i) {
     units_[i] += value;
     value = units_[i] < value ? 1 : 0;
-    ++i;
+  }
+}
+
+void ExactSum::SubtractAt(std::size_t i, std::uint64_t value) {
+  for (; value != 0 && i < kLimbs; ++i) {
+    const std::uint64_t before = units_[i];
+    units_[i] -= value;
+    value = before < value ? 1 : 0;
   }
 }
 
 void ExactSum::Add(const ExactSum& other) {
-  for (std::size_t i = 0; i < kLimbs; ++i) AddAt(i, other.units_[i]);
-}
-
-bool ExactSum::IsZero() const {
-  for (const std::uint64_t limb : units_) {
-    if (limb != 0) return false;
+  // Limb by limb, each with its carry.
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < kLimbs; ++i) {
+    const std::uint64_t before = units_[i];
+    const std::uint64_t add = other.units_[i] + carry;
+    units_[i] = before + add;
+    carry = (add < carry || units_[i] < before) ? 1 : 0;
   }
-  return true;
+  positiveInfinity_ = positiveInfinity_ || other.positiveInfinity_;
+  negativeInfinity_ = negativeInfinity_ || other.negativeInfinity_;
+  notANumber_ = notANumber_ || other.notANumber_;
 }
 
 std::string ExactSum::Text(const TextFormat& format, char separator) const {
   Require(format.style == TextFormat::Style::General || format.style == TextFormat::Style::Fixed,
           "an exact sum is written in a General or Fixed format");
+  if (notANumber_ || (positiveInfinity_ && negativeInfinity_)) return "NAN";
+  if (positiveInfinity_) return "INF";
+  if (negativeInfinity_) return "-INF";
+  const bool negative = IsNegative();
+  std::array<std::uint64_t, kLimbs> magnitude = units_;
+  if (negative) {
+    // The two's complement: every bit flipped, then one added.
+    std::uint64_t carry = 1;
+    for (std::uint64_t& limb : magnitude) {
+      limb = ~limb + carry;
+      carry = (carry != 0 && limb == 0) ? 1 : 0;
+    }
+  }
+  const bool zero =
+      std::all_of(magnitude.begin(), magnitude.end(), [](std::uint64_t limb) { return limb == 0; });
   detail::DecimalDigits d;
-  if (!IsZero()) {
+  if (!zero) {
     Wide n;
     for (std::size_t i = kLimbs; i-- > 0;) {
       n.ShiftLeft(64);  // an empty top half at first
-      n.Add(Wide(units_[i]));
+      n.Add(Wide(magnitude[i]));
     }
     int fives = kUnitDecimals;
     for (; fives >= kFivesAtOnce; fives -= kFivesAtOnce) n.Multiply(kFiveTo27);
@@ -125,12 +164,12 @@ std::string ExactSum::Text(const TextFormat& format, char separator) const {
   char text[kFormatTextMax];
   const char* end = text;
   if (format.style == TextFormat::Style::Fixed) {
-    end = detail::WriteFixedDigits(text, d, false, format.precision, format.decimals, separator);
+    end = detail::WriteFixedDigits(text, d, negative, format.precision, format.decimals, separator);
   } else if (d.count == 0) {
     text[0] = '0';
     end = text + 1;
   } else {
-    end = detail::WriteGeneralDigits(text, d, false, format.precision, separator);
+    end = detail::WriteGeneralDigits(text, d, negative, format.precision, separator);
   }
   return std::string(static_cast<const char*>(text), end);
 }

@@ -13,34 +13,41 @@ namespace numtext {
 
 class ExactSum {
  public:
-  // Adds a finite float that is not negative (a negative zero adds
-  // nothing). Anything else ends the program: callers sum values they have
-  // checked, and a wrong total must not be shown. Up to 2^64 terms of any
-  // size fit.
+  // Adds a float. Finite values of either sign are summed exactly (up to
+  // 2^64 terms of any size); an infinity or NaN makes the sum what IEEE
+  // arithmetic makes of it: an infinity of its sign, NaN for NaN or for
+  // infinities of both signs.
   void Add(float value);
 
   // Adds another sum.
   void Add(const ExactSum& other);
 
-  bool IsZero() const;
-
   // The sum in `format` (General or Fixed; anything else ends the program),
   // as FormatText writes a value: the exact decimal expansion rounded half up
-  // to 18 significant digits, then to the format's digits.
+  // to 18 significant digits, then to the format's digits; "INF", "-INF" or
+  // "NAN" when the sum is not finite.
   //   ten times 0.1f (0.100000001490116119384765625), General(18), '.'
   //     -> "1.00000001490116119"
   //   10^6 times 1.131f, Fixed(7, 3), ','  -> "1131000,000"
   //   nothing added, Fixed(7, 3), '.'      -> "0.000"
+  //   2.5f and -2.5f, Fixed(7, 3), '.'       -> "0.000"
   std::string Text(const TextFormat& format, char separator) const;
 
   bool operator==(const ExactSum&) const = default;
 
  private:
-  // The sum in units of 2^-149, the least subnormal float: the largest float
-  // is below 2^277 of them, so 6 x 64 bits hold 2^64 of the largest.
+  // The finite terms' sum in units of 2^-149, the least subnormal float, in
+  // two's complement: the largest float is below 2^277 units, so 6 x 64 bits
+  // hold 2^64 of the largest of either sign.
   static constexpr std::size_t kLimbs = 6;
   void AddAt(std::size_t limb, std::uint64_t value);
+  void SubtractAt(std::size_t limb, std::uint64_t value);
+  bool IsNegative() const { return (units_[kLimbs - 1] >> 63) != 0; }
+
   std::array<std::uint64_t, kLimbs> units_{};
+  bool positiveInfinity_ = false;
+  bool negativeInfinity_ = false;
+  bool notANumber_ = false;
 };
 
 }  // namespace numtext

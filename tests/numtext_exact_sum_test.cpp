@@ -56,6 +56,7 @@ TEST_P(ExactSumTest, WritesTheExactSumRoundedOnce) {
 
 constexpr float kLeast = std::numeric_limits<float>::denorm_min();
 constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, ExactSumTest,
@@ -87,7 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "6.8056469327705772E38"},
         // A sum shows seven digits as a group does: 4 x 0.0325f, 0.13 to 3 decimals.
         SumCase{"SmallMassesToThreeDecimals", {0.0325f}, 4, TextFormat::Fixed(7, 3), "0.130"},
-        SumCase{"TenMillionInExponentForm", {1e6f}, 10, TextFormat::Fixed(7, 3), "1E7"}),
+        SumCase{"TenMillionInExponentForm", {1e6f}, 10, TextFormat::Fixed(7, 3), "1E7"},
+        SumCase{"OppositeTermsCancel", {2.5f, -2.5f}, 3, TextFormat::Fixed(7, 3), "0.000"},
+        SumCase{"NegativeSum", {-1.131f}, 1000000, TextFormat::Fixed(7, 3), "-1131000.000"},
+        SumCase{"BorrowThroughTheUnits",
+                {1.0f, -0x1p-30f},
+                1,
+                TextFormat::General(18),
+                "0.999999999068677425"},
+        SumCase{
+            "InfinityStaysInfinite", {kInfinity, 1.0f, -1e38f}, 1, TextFormat::Fixed(7, 3), "INF"},
+        SumCase{"NegativeInfinity", {-kInfinity, 1.0f}, 1, TextFormat::General(7), "-INF"},
+        SumCase{"InfinitiesOfBothSignsAreNotANumber",
+                {kInfinity, -kInfinity},
+                1,
+                TextFormat::Fixed(7, 3),
+                "NAN"},
+        SumCase{"NotANumberStays",
+                {1.0f, std::numeric_limits<float>::quiet_NaN()},
+                1,
+                TextFormat::Fixed(7, 3),
+                "NAN"}),
     testing::PrintToStringParamName());
 
 TEST(ExactSumRoundingTest, NineteenthDigitFiveRoundsUp) {
@@ -112,7 +133,7 @@ TEST(ExactSumRoundingTest, CarryThroughEveryDigit) {
 }
 
 TEST(ExactSumTest, OrderDoesNotMatterAndSumsAdd) {
-  const std::vector<float> terms{3e20f, 1e-20f, 7.25f, 0.001f, kLeast, 1.131f};
+  const std::vector<float> terms{3e20f, 1e-20f, -7.25f, 0.001f, kLeast, 1.131f, -3e20f};
   ExactSum forward, backward, halves, second;
   for (const float t : terms) forward.Add(t);
   for (auto it = terms.rbegin(); it != terms.rend(); ++it) backward.Add(*it);
@@ -121,16 +142,11 @@ TEST(ExactSumTest, OrderDoesNotMatterAndSumsAdd) {
   halves.Add(second);
   EXPECT_EQ(forward, backward);
   EXPECT_EQ(forward, halves);
-  EXPECT_FALSE(forward.IsZero());
-  EXPECT_TRUE(ExactSum().IsZero());
+  EXPECT_NE(forward, ExactSum());
 }
 
-TEST(ExactSumDeathTest, RefusesWhatCannotBeSummedExactly) {
-  ExactSum sum;
-  EXPECT_DEATH(sum.Add(-1.0f), "finite values not below zero");
-  EXPECT_DEATH(sum.Add(std::numeric_limits<float>::infinity()), "finite values");
-  EXPECT_DEATH(sum.Add(std::numeric_limits<float>::quiet_NaN()), "finite values");
-  EXPECT_DEATH((void)sum.Text(TextFormat::Integer(), '.'), "General or Fixed");
+TEST(ExactSumDeathTest, WritesOnlyNumberFormats) {
+  EXPECT_DEATH((void)ExactSum().Text(TextFormat::Integer(), '.'), "General or Fixed");
 }
 
 }  // namespace
