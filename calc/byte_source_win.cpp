@@ -1,9 +1,13 @@
-// Reading standard input and files with ReadFile. Paths come as UTF-8 (the
+// Reading standard input and files with ReadFile; temporary files in the
+// user's temporary folder. Paths come as UTF-8 (the
 // start-up turns the wide command line into UTF-8) and are opened through
 // the wide API, so any name the file system holds can be read.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "calc/byte_source.h"
@@ -93,6 +97,37 @@ std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
     return nullptr;
   }
   return std::make_unique<HandleSource>(handle, true);
+}
+
+std::FILE* TemporaryFile(int& error) {
+  // Not tmpfile(), which Windows' C library makes in the root of the current
+  // drive, where a user may not write: a file in the user's temporary folder,
+  // deleted by the system when closed.
+  wchar_t folder[MAX_PATH + 1] = {};
+  wchar_t name[MAX_PATH + 1] = {};
+  if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"lor", 0, name) == 0) {
+    error = ErrnoOf(GetLastError());
+    return nullptr;
+  }
+  const HANDLE handle =
+      CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = ErrnoOf(GetLastError());
+    DeleteFileW(name);
+    return nullptr;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
+  std::FILE* file = fd < 0 ? nullptr : _fdopen(fd, "w+b");
+  if (file == nullptr) {
+    error = errno != 0 ? errno : EIO;
+    if (fd >= 0) {
+      _close(fd);
+    } else {
+      CloseHandle(handle);
+    }
+  }
+  return file;
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "console/decimal_separator.h"
@@ -37,7 +38,14 @@ int RunOnStandardStreams(const std::vector<std::string_view>& arguments,
   StreamOutput err(stderr);
   const std::unique_ptr<ByteSource> in = StandardInput();
   ProcessStreams streams(out, err, *in);
-  return Run(arguments, environment, streams);
+  try {
+    return Run(arguments, environment, streams);
+  } catch (const std::bad_alloc&) {
+    // Run reports memory running out itself; this is for a report that
+    // could not be made either. A plain text, which needs no memory.
+    std::fputs("lorit-calc: out of memory\n", stderr);
+    return kExitBadInput;
+  }
 }
 
 }  // namespace calc
