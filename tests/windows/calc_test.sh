@@ -121,6 +121,12 @@ same missing_file_ru "$ru" bars --file 'нет такого файла.csv'
 same missing_file_en "$en" bars --file 'no such file.csv'
 same folder_as_file "$en" bars --file .
 
+# A schedule long enough that the calculation record waits for its end in
+# a temporary file, which Windows makes in the user's temporary folder.
+awk 'BEGIN { print "mark;diameter;count;length"
+             for (i = 0; i < 120000; i++) printf "K%d;%d;%d;%d\n", i, 6 + 2 * (i % 10), 1 + i % 37, 500 + i % 9000 }' >long.csv
+same long_schedule_report "$en" bars --file long.csv --format report
+
 # On a console: Wine's console on a terminal (script gives it one). Bytes of
 # a code page would come out as other letters there; characters come out as
 # they are.
