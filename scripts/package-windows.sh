@@ -28,21 +28,32 @@ name=lorit-$version-win64
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cmake --install build-windows --prefix "$stage/$name" --strip >/dev/null
+# Qt's and mingw's DLLs are installed as they were built; their symbols are
+# of no use to a user.
+find "$stage/$name" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 mkdir -p dist
 rm -f "dist/$name.zip" "dist/$name.msi"
 (cd "$stage" && zip -q -r -X -9 "$OLDPWD/dist/$name.zip" "$name")
 
 # The installer: the folder's files as wixl-heat lists them, and the product
-# around them (packaging/windows/lorit.wxs).
-find "$stage/$name" -type f | sort |
-  wixl-heat --prefix "$stage/$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
-    --var var.SourceDir --win64 >"$stage/files.wxs"
-wixl --arch x64 -o "dist/$name.msi" \
-  -D SourceDir="$stage/$name" -D Version="$version" \
-  -D Manufacturer="$(sed -n 's/^Copyright ([cC]) [0-9-]* //p' LICENSE)" \
-  -D Description="$(sed -n 's/^GenericName\[ru\]=//p' packaging/io.github.lorit.lorit.desktop)" \
-  -D IconFile="$PWD/packaging/windows/lorit.ico" \
-  packaging/windows/lorit.wxs "$stage/files.wxs"
+# around them (packaging/windows/lorit.wxs). The texts given to it come
+# from their own sources in an include file, as wixl reads non-ASCII
+# defines only from files.
+{
+  echo '<?xml version="1.0" encoding="utf-8"?>'
+  echo '<Include>'
+  echo "  <?define Manufacturer=\"$(sed -n 's/^Copyright ([cC]) [0-9-]* //p' LICENSE)\"?>"
+  echo "  <?define Description=\"$(sed -n 's/^GenericName\[ru\]=//p' packaging/io.github.lorit.lorit.desktop)\"?>"
+  echo '</Include>'
+} >"$stage/texts.wxi"
+(cd "$stage" && find "$name" | sort |
+  wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
+    --var var.SourceDir --win64 >files.wxs)
+cp packaging/windows/lorit.wxs packaging/windows/lorit.ico "$stage/"
+(cd "$stage" && LC_ALL=C.UTF-8 wixl --arch x64 -o "$name.msi" -I . \
+  -D SourceDir="$name" -D Version="$version" -D Win64=yes -D IconFile=lorit.ico \
+  lorit.wxs files.wxs)
+mv "$stage/$name.msi" dist/
 
 ls -l "dist/$name.zip" "dist/$name.msi"
