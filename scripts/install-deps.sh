@@ -60,14 +60,14 @@ bench=(mawk hyperfine time valgrind)
 
 # Building for Windows (scripts/package-windows.sh): the mingw-w64 cross
 # compiler; Debian's Qt sources, unpacked by dpkg-source, built with Ninja
-# against the host's Qt tools, and Qt's Russian texts; zip and wixl for the
-# zip and the MSI. The sources come from the deb-src entry that this script
+# against the host's Qt tools, and Qt's Russian texts; zip, and wixl with
+# msitools' msibuild for the MSI. The sources come from the deb-src entry that this script
 # adds (packaging/windows/debian-sources.sources) when apt has none.
 windows=(
   build-essential cmake ninja-build dpkg-dev xz-utils
   g++-mingw-w64-x86-64-posix
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  zip wixl
+  zip wixl msitools
 )
 
 # Building the Debian package and checking it (lintian, hardening-check).

@@ -37,23 +37,39 @@ rm -f "dist/$name.zip" "dist/$name.msi"
 (cd "$stage" && zip -q -r -X -9 "$OLDPWD/dist/$name.zip" "$name")
 
 # The installer: the folder's files as wixl-heat lists them, and the product
-# around them (packaging/windows/lorit.wxs). The texts given to it come
-# from their own sources in an include file, as wixl reads non-ASCII
-# defines only from files.
+# around them (packaging/windows/lorit.wxs), with these texts.
+product=Лорит
+manufacturer=$(sed -n 's/^Copyright ([cC]) [0-9-]* //p' LICENSE)
+description=$(sed -n 's/^GenericName\[ru\]=//p' packaging/io.github.lorit.lorit.desktop)
+downgrade="Установлена более новая версия программы «$product»."
 {
   echo '<?xml version="1.0" encoding="utf-8"?>'
   echo '<Include>'
-  echo "  <?define Manufacturer=\"$(sed -n 's/^Copyright ([cC]) [0-9-]* //p' LICENSE)\"?>"
-  echo "  <?define Description=\"$(sed -n 's/^GenericName\[ru\]=//p' packaging/io.github.lorit.lorit.desktop)\"?>"
+  for text in ProductName="$product" Manufacturer="$manufacturer" Description="$description" \
+    DowngradeMessage="$downgrade"; do
+    echo "  <?define ${text%%=*}=\"${text#*=}\"?>"
+  done
   echo '</Include>'
 } >"$stage/texts.wxi"
 (cd "$stage" && find "$name" | sort |
   wixl-heat --prefix "$name/" --directory-ref INSTALLDIR --component-group ProgramFiles \
     --var var.SourceDir --win64 >files.wxs)
 cp packaging/windows/lorit.wxs packaging/windows/lorit.ico "$stage/"
-(cd "$stage" && LC_ALL=C.UTF-8 wixl --arch x64 -o "$name.msi" -I . \
+msi=$stage/$name.msi
+(cd "$stage" && LC_ALL=C.UTF-8 wixl --arch x64 -o "$msi" -I . \
   -D SourceDir="$name" -D Version="$version" -D Win64=yes -D IconFile=lorit.ico \
   lorit.wxs files.wxs)
-mv "$stage/$name.msi" dist/
+# wixl leaves the database's code page neutral and drops from its tables
+# every text that ASCII lacks (the summary keeps them): the code page is set
+# to Cyrillic (1251) and the Russian texts are written into the tables.
+printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$stage/_ForceCodepage.idt"
+msibuild "$msi" -i "$stage/_ForceCodepage.idt"
+sql() { LC_ALL=C.UTF-8 msibuild "$msi" -q "$1"; }
+sql "UPDATE \`Property\` SET \`Value\` = '$product' WHERE \`Property\` = 'ProductName'"
+sql "UPDATE \`Shortcut\` SET \`Name\` = 'Lorit|$product', \`Description\` = '$description'
+     WHERE \`Shortcut\` = 'LoritShortcut'"
+sql "UPDATE \`LaunchCondition\` SET \`Description\` = '$downgrade'
+     WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'"
+mv "$msi" dist/
 
 ls -l "dist/$name.zip" "dist/$name.msi"

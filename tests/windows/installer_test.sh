@@ -24,7 +24,11 @@ fail() {
   failures=$((failures + 1))
 }
 installed=$WINEPREFIX/drive_c/Program\ Files/Lorit
-shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Лорит.lnk
+# The Start menu of all users on Windows; Wine puts an installer's shortcuts
+# into the user's own.
+shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Лорит.lnk"
+  "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Лорит.lnk")
+has_shortcut() { [[ -f ${shortcuts[0]} || -f ${shortcuts[1]} ]]; }
 
 timeout 120 wine msiexec /i "$msi" /qn
 status=$?
@@ -33,9 +37,12 @@ for file in lorit.exe lorit-calc.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindo
   styles/qwindowsvistastyle.dll libstdc++-6.dll qt.conf licenses/LICENSE; do
   [[ -f $installed/$file ]] || fail "not installed: Program Files\\Lorit\\$file"
 done
-[[ -f $shortcut ]] || fail "no Start-menu shortcut"
-timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s >"$work/uninstall.txt" 2>&1
-grep -q 'DisplayName.*Лорит' "$work/uninstall.txt" || fail "no uninstall entry named Лорит"
+has_shortcut || fail "no Start-menu shortcut Лорит"
+# The uninstall entry as the registry file holds it once Wine has written
+# it: "Лорит" in Wine's escapes.
+timeout 30 wineserver -w
+grep -q '^"DisplayName"="\\x41b\\x43e\\x440\\x438\\x442"' "$WINEPREFIX/system.reg" ||
+  fail "no uninstall entry named Лорит"
 version=$(timeout 60 wine "C:\\Program Files\\Lorit\\lorit-calc.exe" --version | tr -d '\r')
 [[ $version =~ ^lorit-calc\ [0-9]+\.[0-9]+$ ]] || fail "the installed lorit-calc says '$version'"
 ((failures == 0)) && echo "ok   installed: $(find "$installed" -type f | wc -l) files, shortcut, uninstall entry; $version"
@@ -45,7 +52,7 @@ status=$?
 ((status == 0)) || fail "msiexec /x exited with $status"
 left=$(find "$installed" -type f 2>/dev/null | wc -l)
 ((left == 0)) || fail "$left program files left after removal"
-[[ ! -e $shortcut ]] || fail "the Start-menu shortcut is left after removal"
+! has_shortcut || fail "the Start-menu shortcut is left after removal"
 ((failures == 0)) && echo "ok   removed: no program file or shortcut left"
 echo "$failures failed"
 ((failures == 0))
