@@ -64,7 +64,7 @@ shoot() {
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 mkdir -p "$shots"
-pages=(concrete calculator about)
+pages=(calculator concrete about)
 for i in 0 1 2; do
   ((i == 0)) || xdotool key --window "$window" ctrl+Tab
   shoot "${pages[i]}"
@@ -77,7 +77,7 @@ for i in 0 1 2; do
     echo "ok   page ${pages[i]} drawn ($colours colours)"
   fi
 done
-for pair in "concrete calculator" "calculator about" "concrete about"; do
+for pair in "calculator concrete" "concrete about" "calculator about"; do
   set -- $pair
   if python3 "$here/../desktop/screen_change.py" "$work/$1.png" "$work/$2.png" 500 >/dev/null; then
     echo "ok   pages $1 and $2 differ"
