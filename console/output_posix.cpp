@@ -1,6 +1,4 @@
 // The POSIX side of console/output.h: the C library's locale and iconv.
-#include "console/output.h"
-
 #include <iconv.h>
 #include <langinfo.h>
 
@@ -9,6 +7,8 @@
 #include <clocale>
 #include <cstring>
 #include <string>
+
+#include "console/output.h"
 
 namespace console {
 namespace {

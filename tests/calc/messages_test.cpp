@@ -2,7 +2,6 @@
 // strings: in English and Russian, in a KOI8-R locale, with the exit
 // status; and that bad input and a failed write never pass as output.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -400,13 +399,7 @@ TEST(BadInputTest, ManyBadLinesAreCounted) {
 }
 
 TEST(CharacterSetTest, MessagesAndTextTablesInKoi8) {
-  // The C library's converters live in files of their own (gconv modules); a
-  // cross-built test run under an emulator may have none to load.
-  const iconv_t converter = iconv_open("KOI8-R", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT
-    GTEST_SKIP() << "the C library has no KOI8-R converter here";
-  }
-  iconv_close(converter);
+  if (!calc_testing::HasKoi8Converter()) GTEST_SKIP() << "no KOI8-R converter here";
   // KOI8-R has no « », so Russian messages quote with '"'.
   const Result r = RunCalc({"concrete", "C26/30"}, kRussianKoi8);
   EXPECT_EQ(r.status, kExitBadInput);

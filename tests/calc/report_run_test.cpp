@@ -3,7 +3,6 @@
 // calculation record the window's printed report is made from, under
 // either separator; bad input leaves no record at all.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <map>
 #include <string>
@@ -288,13 +287,7 @@ TEST(BarsReportTextTest, BadInputLeavesNoRecordAndNamesThePlace) {
 // ---------------------------------------------------------------- character sets
 
 TEST(ReportCharacterSetTest, Koi8UserGetsTheRecordInKoi8WithYcForGamma) {
-  // The C library's converters live in files of their own (gconv modules); a
-  // cross-built test run under an emulator may have none to load.
-  const iconv_t converter = iconv_open("KOI8-R", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT
-    GTEST_SKIP() << "the C library has no KOI8-R converter here";
-  }
-  iconv_close(converter);
+  if (!calc_testing::HasKoi8Converter()) GTEST_SKIP() << "no KOI8-R converter here";
   const Result r =
       RunCalc({"concrete", "C55/67", "--format", "report"}, calc_testing::kRussianKoi8);
   EXPECT_EQ(r.status, kExitSuccess);
