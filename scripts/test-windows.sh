@@ -19,9 +19,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
+# The build's Wine prefix, made once before the tests start their programs,
+# and its Wine server kept running while they do: a program started just as
+# the server of the last one ends on its own loses its connection.
+build-windows/wine-run.sh cmd /c exit
+export WINEPREFIX=$PWD/build-windows/wine-prefix
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p
 status=0
 ctest --preset windows -j "$jobs" || status=$?
-# The build prefix's Wine server, which lingers after its last program.
-WINEPREFIX=$PWD/build-windows/wine-prefix wineserver -k 2>/dev/null || true
 echo "test-windows.sh: $((SECONDS - started)) s"
 exit "$status"

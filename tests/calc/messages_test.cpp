@@ -399,7 +399,7 @@ TEST(BadInputTest, ManyBadLinesAreCounted) {
 }
 
 TEST(CharacterSetTest, MessagesAndTextTablesInKoi8) {
-  if (!calc_testing::HasKoi8Converter()) GTEST_SKIP() << "no KOI8-R converter here";
+  if (!calc_testing::HasCharsetConverters()) GTEST_SKIP() << "no character set converters here";
   // KOI8-R has no « », so Russian messages quote with '"'.
   const Result r = RunCalc({"concrete", "C26/30"}, kRussianKoi8);
   EXPECT_EQ(r.status, kExitBadInput);

@@ -287,7 +287,7 @@ TEST(BarsReportTextTest, BadInputLeavesNoRecordAndNamesThePlace) {
 // ---------------------------------------------------------------- character sets
 
 TEST(ReportCharacterSetTest, Koi8UserGetsTheRecordInKoi8WithYcForGamma) {
-  if (!calc_testing::HasKoi8Converter()) GTEST_SKIP() << "no KOI8-R converter here";
+  if (!calc_testing::HasCharsetConverters()) GTEST_SKIP() << "no character set converters here";
   const Result r =
       RunCalc({"concrete", "C55/67", "--format", "report"}, calc_testing::kRussianKoi8);
   EXPECT_EQ(r.status, kExitSuccess);
@@ -309,6 +309,7 @@ TEST(ReportCharacterSetTest, AsciiUserGetsReadableFormulas) {
   // The C locale's set, where nothing is set at all: the C library writes the
   // Russian text in Latin letters, and would write the multiplication dot as
   // '?' and γ as "g".
+  if (!calc_testing::HasCharsetConverters()) GTEST_SKIP() << "no character set converters here";
   const calc::Environment ascii{false, "ANSI_X3.4-1968", '.'};
   const Result bars = RunCalc({"bars", "12:10:6000", "--format", "report"}, ascii);
   EXPECT_EQ(bars.status, kExitSuccess);

@@ -50,10 +50,11 @@ inline const calc::Environment kEnglish{false, "UTF-8", '.'};
 inline const calc::Environment kRussian{true, "UTF-8", ','};
 inline const calc::Environment kRussianKoi8{true, "KOI8-R", ','};
 
-// Whether texts can be written in KOI8-R here. The C library's converters
-// live in files of their own (gconv modules), which a cross-built test run
-// under an emulator may not have, and Windows programs write UTF-8 only.
-inline bool HasKoi8Converter() { return console::ToCharset("Л", "KOI8-R") == "\xEC"; }
+// Whether texts can be written in other character sets than UTF-8 here
+// (KOI8-R is asked). The C library's converters live in files of their own
+// (gconv modules), which a cross-built test run under an emulator may not
+// have, and Windows programs write UTF-8 only.
+inline bool HasCharsetConverters() { return console::ToCharset("Л", "KOI8-R") == "\xEC"; }
 
 inline Result RunCalc(std::vector<std::string> arguments,
                       const calc::Environment& environment = kEnglish, std::string input = {},

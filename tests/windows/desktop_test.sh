@@ -6,7 +6,8 @@
 # others, and that it closes; leaves the screenshots in SCREENSHOT_DIR.
 #
 # Usage: desktop_test.sh ZIP SCREENSHOT_DIR
-set -euo pipefail
+# Not -e: the shared helpers of session.sh end processes that may be gone.
+set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../session.sh"
 zip=$1 shots=$2
@@ -23,9 +24,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$work"
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$work" ||
+  exit 1
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'lorit-*')
-bash "$here/prefix.sh" "$work/prefix" "$work/locales"
+bash "$here/prefix.sh" "$work/prefix" "$work/locales" || exit 1
+# The prefix's Wine server stays until the end (ended by cleanup).
+WINEPREFIX=$work/prefix wineserver -p
 start_xvfb "$work"
 
 env DISPLAY="$display" LC_ALL=ru_RU.UTF-8 LOCPATH="$work/locales" WINEPREFIX="$work/prefix" \

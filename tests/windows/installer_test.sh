@@ -17,6 +17,9 @@ work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 bash "$make_prefix" "$WINEPREFIX" || exit 1
+# The prefix's Wine server stays until the end: a program started just as
+# the server of the last one ends on its own loses its connection.
+wineserver -p
 
 failures=0
 fail() {
