@@ -22,10 +22,13 @@ cmake --build --preset windows -j "$jobs"
 # The build's Wine prefix, made once before the tests start their programs,
 # and its Wine server kept running while they do: a program started just as
 # the server of the last one ends on its own loses its connection.
+# The prefix's own programs (services.exe and the like) are started once
+# under that server with no test's output open, which they would hold open.
 build-windows/wine-run.sh cmd /c exit
 export WINEPREFIX=$PWD/build-windows/wine-prefix
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineserver -p
+build-windows/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
 status=0
 ctest --preset windows -j "$jobs" || status=$?
 echo "test-windows.sh: $((SECONDS - started)) s"

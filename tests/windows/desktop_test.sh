@@ -28,9 +28,10 @@ python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.arg
   exit 1
 folder=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'lorit-*')
 bash "$here/prefix.sh" "$work/prefix" "$work/locales" || exit 1
-# The prefix's Wine server stays until the end (ended by cleanup).
-WINEPREFIX=$work/prefix wineserver -p
 start_xvfb "$work"
+# The prefix's Wine server stays until the end (ended by cleanup); its own
+# programs start with the window, on the display, writing into its log.
+WINEPREFIX=$work/prefix wineserver -p
 
 env DISPLAY="$display" LC_ALL=ru_RU.UTF-8 LOCPATH="$work/locales" WINEPREFIX="$work/prefix" \
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine "$folder/lorit.exe" \

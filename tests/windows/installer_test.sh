@@ -20,6 +20,7 @@ bash "$make_prefix" "$WINEPREFIX" || exit 1
 # The prefix's Wine server stays until the end: a program started just as
 # the server of the last one ends on its own loses its connection.
 wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 
 failures=0
 fail() {
