@@ -27,6 +27,7 @@ cmake --build --preset windows -j "$jobs"
 build-windows/wine-run.sh cmd /c exit
 export WINEPREFIX=$PWD/build-windows/wine-prefix
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -w
 wineserver -p
 build-windows/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
 status=0
