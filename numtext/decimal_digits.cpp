@@ -98,9 +98,9 @@ constexpr auto kPowersOfTen = [] {
 // "00" to "99", two characters each.
 constexpr auto kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -109,7 +109,7 @@ constexpr auto kDigitPairs = [] {
 // 32-bit arithmetic.
 void WriteNineDigits(char* out, std::uint32_t v) {
   for (int i = 7; i > 0; i -= 2) {
-    const std::uint32_t pair = v % 100;
+    const std::size_t pair = v % 100;
     v /= 100;
     out[i] = kDigitPairs[2 * pair];
     out[i + 1] = kDigitPairs[2 * pair + 1];
