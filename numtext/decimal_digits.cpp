@@ -75,25 +75,19 @@ __extension__ typedef unsigned __int128 Unsigned128;
 constexpr int kMostFivesOfSingle = 44;
 constexpr int kMostTensOf128 = 38;  // 10^38 < 2^128 < 10^39
 
-constexpr auto kPowersOfFive = [] {
-  std::array<Unsigned128, kMostFivesOfSingle + 1> powers{};
+// base^0 .. base^(N - 1).
+template <std::size_t N>
+constexpr std::array<Unsigned128, N> PowersOf(unsigned base) {
+  std::array<Unsigned128, N> powers{};
   Unsigned128 power = 1;
   for (Unsigned128& p : powers) {
     p = power;
-    power *= 5;
+    power *= base;
   }
   return powers;
-}();
-
-constexpr auto kPowersOfTen = [] {
-  std::array<Unsigned128, kMostTensOf128 + 1> powers{};
-  Unsigned128 power = 1;
-  for (Unsigned128& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
+}
+constexpr auto kPowersOfFive = PowersOf<kMostFivesOfSingle + 1>(5);
+constexpr auto kPowersOfTen = PowersOf<kMostTensOf128 + 1>(10);
 
 // "00" to "99", two characters each.
 constexpr auto kDigitPairs = [] {
