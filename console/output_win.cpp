@@ -57,6 +57,9 @@ std::string LocaleCodeset(const LocaleEnvironment&) { return "UTF-8"; }
 // contract says for a set that cannot be converted to.
 std::string ToCharset(std::string_view utf8, const std::string&) { return std::string(utf8); }
 
+// Arguments come from the wide command line as UTF-8 already.
+std::string FromCharset(std::string_view text, const std::string&) { return std::string(text); }
+
 int WriteAll(std::FILE* stream, std::string_view bytes) {
   if (stream == nullptr) return EBADF;
   if (const HANDLE console = ConsoleOf(stream)) {
