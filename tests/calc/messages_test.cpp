@@ -406,11 +406,7 @@ TEST(CharacterSetTest, EveryListedChoiceIsAcceptedAsTyped) {
   const calc::Environment ascii{false, "ANSI_X3.4-1968", '.'};
   for (const calc::Environment& user : {kEnglish, kRussian, ascii, kRussianKoi8}) {
     SCOPED_TRACE(user.codeset);
-    if (user.codeset == "KOI8-R") {
-      const iconv_t converter = iconv_open("KOI8-R", "UTF-8");
-      if (converter == reinterpret_cast<iconv_t>(-1)) continue;  // NOLINT
-      iconv_close(converter);
-    }
+    if (user.codeset == "KOI8-R" && !calc_testing::HasCharsetConverters()) continue;
     const std::string grades = RunCalc({"concrete", "C25/30", "Q9"}, user).err;
     const std::string classes = RunCalc({"concrete", "X"}, user).err;
     // "...; the grades are Ж3, ...; РК1 - РК6 (..." or "...; марки: ...", and
