@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "lorit-calc: standard input:2: column 1 'mark': the text holds a tab, a line "
                     "break or another control character\n"},
         MessageCase{"MarkNotUtf8",
-                    {"bars", "--file", "-"},
+                    {"bars", "--file", "-", "--encoding", "utf-8"},
                     false,
                     "mark;diameter;count;length\n\xCA\xF0;12;1;1\n",
                     kExitBadInput,
@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "12;10;6000\n",
                     kExitBadInput,
                     "lorit-calc: standard input:1: the header must name the columns diameter, "
-                    "count and length (and optionally mark), separated by tabs, ';' or ','\n"},
+                    "count and length (and optionally mark), separated by tabs, ';' or ','; the "
+                    "line was read as UTF-8 (see --encoding) and ends in LF\n"},
         MessageCase{"NoHeaderRussian",
                     {"bars", "--file", "-"},
                     true,

@@ -104,18 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "diameter;count;length\n12;1;2\n",
                  ';',
                  {{2, {"12", "1", "2"}}}},
-        FileCase{"CommentsAndBlankLinesSkipped",
+        FileCase{"CommentsOnlyBeforeTheHeader",
                  "# schedule\n\ndiameter;count;length\n\n   \n# 12;1;2\n12;1;2\n\t\n;;\n14;1;2\n",
                  ';',
-                 {{7, {"12", "1", "2"}}, {10, {"14", "1", "2"}}}},
+                 {{6, {"# 12", "1", "2"}}, {7, {"12", "1", "2"}}, {10, {"14", "1", "2"}}}},
         FileCase{"QuotedFields",
                  "mark;diameter;count;length\n\"a;b\";\"12\";\"\";\"say \"\"hi\"\"\"\n",
                  ';',
                  {{2, {"a;b", "12", "", "say \"hi\""}}}},
         FileCase{"QuotedLineBreakKeepsTheFirstLineNumber",
-                 "mark;diameter;count;length\n\"two\r\nlines\";12;1;2\nx;14;1;2\n",
+                 "note;diameter;count;length\n\"two\r\nlines\";12;1;2\nx;14;1;2\n",
                  ';',
                  {{2, {"two\nlines", "12", "1", "2"}}, {4, {"x", "14", "1", "2"}}}},
+        FileCase{"QuotedLineBreakInAUsedColumnIsRefused",
+                 "mark;diameter;count;length\n\"two\r\nlines\";12;1;2\n\"3\n\";1;2;x\nx;14;1;2\n",
+                 ';',
+                 {{2, {}, LineProblem::LineBreakInField},
+                  {4, {}, LineProblem::LineBreakInField},
+                  {6, {"x", "14", "1", "2"}}}},
         FileCase{"EmptyLastField",
                  "diameter;count;length;mark\n12;1;2;\n",
                  ';',
@@ -202,12 +208,13 @@ TEST(BadHeaderTest, DuplicateNamesTheSecondName) {
   EXPECT_EQ(reader.DuplicateName(), "Диаметр");
 }
 
-TEST(ScheduleLimitsTest, OverlongLineIsRefusedAndReadingGoesOn) {
-  const std::string text = "diameter;count;length\n" +
+// A line that never ends cannot be skipped to its end: the reading stops.
+TEST(ScheduleLimitsTest, OverlongLineIsRefusedAndReadingStops) {
+  const std::string text = "diameter;count;length\n12;1;2\n" +
                            std::string(ScheduleReader::kMaxRecord + 10, '1') + ";1;2\n12;1;2\n";
   for (const std::size_t piece : {std::size_t{1 << 16}, std::size_t{1000003}}) {
     EXPECT_EQ(ReadAll(text, piece),
-              (std::vector<Got>{{2, {}, LineProblem::TooLong}, {3, {"12", "1", "2"}}}));
+              (std::vector<Got>{{2, {"12", "1", "2"}}, {3, {}, LineProblem::TooLong}}));
   }
 }
 
