@@ -122,36 +122,37 @@ std::string EncodingList(const Voice& voice) {
 }
 
 // How a header line that was not recognised was read: "the line was read
-// as CP1251 (not UTF-8; see --encoding) and ends in CR LF".
+// as CP1251, since the file is not UTF-8 (see --encoding), and ends in CR LF".
 std::string HowRead(const Header& header, const Voice& voice) {
-  const std::string name = ShownName(header.encoding);
-  std::string text = Pick(voice, "the line was read as ", "строка прочитана в кодировке ") + name;
+  std::string text = Pick(voice, "the line was read as ", "строка прочитана в кодировке ") +
+                     ShownName(header.encoding);
   switch (header.encodingChoice) {
     case EncodingChoice::Given:
-      text += Pick(voice, " as --encoding gives", ", заданной --encoding");
+      text += Pick(voice, ", as --encoding says, and", ", заданной --encoding, и");
       break;
     case EncodingChoice::ByteOrderMark:
-      text += Pick(voice, " by its byte-order mark (see --encoding)",
-                   " по метке порядка байтов (см. --encoding)");
+      text += Pick(voice, ", as its byte-order mark says (see --encoding), and",
+                   " по метке порядка байтов (см. --encoding) и");
       break;
     case EncodingChoice::ValidUtf8:
-      text += Pick(voice, " (see --encoding)", " (см. --encoding)");
+      text += Pick(voice, " (see --encoding) and", " (см. --encoding) и");
       break;
     case EncodingChoice::NotUtf8:
-      text += Pick(voice, " (not UTF-8; see --encoding)", " (не UTF-8; см. --encoding)");
+      text += Pick(voice, ", since the file is not UTF-8 (see --encoding), and",
+                   ", так как файл не в UTF-8 (см. --encoding), и");
       break;
   }
   switch (header.lineEnd) {
     case LineEnd::Lf:
-      return text + Pick(voice, " and ends in LF", " и заканчивается на LF");
+      return text + Pick(voice, " ends in LF", " заканчивается на LF");
     case LineEnd::CrLf:
-      return text + Pick(voice, " and ends in CR LF", " и заканчивается на CR LF");
+      return text + Pick(voice, " ends in CR LF", " заканчивается на CR LF");
     case LineEnd::Cr:
-      return text + Pick(voice, " and ends in CR", " и заканчивается на CR");
+      return text + Pick(voice, " ends in CR", " заканчивается на CR");
     case LineEnd::None:
       break;
   }
-  return text + Pick(voice, " and is the last line", " и последняя в файле");
+  return text + Pick(voice, " is the last line", " последняя в файле");
 }
 
 }  // namespace

@@ -215,9 +215,10 @@ std::string_view RecordReader::SettleEncoding() {
   if (!settled_) {
     settled_ = true;
     while (bytesRead_ < kDetectionBytes && !ended_) Fill();
-    // Input that ended inside the detected bytes must end whole.
+    // A character cut at the end of the bytes looked at is valid unless
+    // the input ends there.
     const bool prefixValid =
-        bytesRead_ > kDetectionBytes ? detection_.Valid() : detection_.Complete();
+        ended_ && bytesRead_ <= kDetectionBytes ? detection_.Complete() : detection_.Valid();
     if (!prefixValid || !IsUtf8({buffer_.data() + lineStart_, lineStop_ - lineStart_})) {
       encoding_ = Encoding::Cp1251;
       choice_ = EncodingChoice::NotUtf8;
