@@ -242,14 +242,15 @@ std::string_view RecordReader::SettleEncoding() {
 void RecordReader::SplitPlain(std::string_view text, char delimiter) {
   fields_.clear();
   // Fields are short: one pass over the characters beats a search per field.
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == delimiter) {
-      fields_.push_back(text.substr(start, i - start));
-      start = i + 1;
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  for (const char* c = start; c != end; ++c) {
+    if (*c == delimiter) {
+      fields_.emplace_back(start, static_cast<std::size_t>(c - start));
+      start = c + 1;
     }
   }
-  fields_.push_back(text.substr(start));
+  fields_.emplace_back(start, static_cast<std::size_t>(end - start));
 }
 
 LineProblem RecordReader::SplitQuoted(std::string_view text, char delimiter) {
