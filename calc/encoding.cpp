@@ -222,44 +222,53 @@ std::size_t Decoder::Decode(std::string_view bytes, char* out) {
   return static_cast<std::size_t>(out - start);
 }
 
+// One UTF-16 unit, after those before it: a surrogate pair becomes one
+// character once its second unit comes.
+std::size_t Decoder::PutUnit(unsigned unit, char* out) {
+  std::size_t size = 0;
+  if (highSurrogate_ != 0) {
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      size = PutUtf8(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00), out);
+      highSurrogate_ = 0;
+      return size;
+    }
+    out[size++] = kNoCharacter;  // a high surrogate without its low one
+    highSurrogate_ = 0;
+  }
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    highSurrogate_ = unit;
+  } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+    out[size++] = kNoCharacter;  // a low surrogate alone
+  } else {
+    size += PutUtf8(unit, out + size);
+  }
+  return size;
+}
+
 std::size_t Decoder::DecodeUtf16(std::string_view bytes, char* out) {
   const bool little = encoding_ == Encoding::Utf16Le;
+  const auto unitAt = [little](unsigned first, unsigned second) {
+    return little ? first | (second << 8U) : (first << 8U) | second;
+  };
   char* const start = out;
   std::size_t i = 0;
-  while (true) {
-    unsigned unit = 0;
-    if (oddByte_ >= 0) {
-      if (i == bytes.size()) break;
-      const auto first = static_cast<unsigned>(oddByte_);
-      const auto second = static_cast<unsigned char>(bytes[i++]);
-      unit = little ? first | (second << 8) : (first << 8) | second;
-      oddByte_ = -1;
-    } else if (i + 1 < bytes.size()) {
-      const auto first = static_cast<unsigned char>(bytes[i]);
-      const auto second = static_cast<unsigned char>(bytes[i + 1]);
-      unit = little ? first | (second << 8U) : (first << 8U) | second;
-      i += 2;
+  if (oddByte_ >= 0 && !bytes.empty()) {
+    out +=
+        PutUnit(unitAt(static_cast<unsigned>(oddByte_), static_cast<unsigned char>(bytes[0])), out);
+    oddByte_ = -1;
+    i = 1;
+  }
+  for (; i + 1 < bytes.size(); i += 2) {
+    const unsigned unit =
+        unitAt(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1]));
+    // Most of a schedule is digits and separators.
+    if (unit < 0x80 && highSurrogate_ == 0) {
+      *out++ = static_cast<char>(unit);
     } else {
-      if (i < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[i]);
-      break;
-    }
-    if (highSurrogate_ != 0) {
-      if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        out += PutUtf8(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00), out);
-        highSurrogate_ = 0;
-        continue;
-      }
-      *out++ = kNoCharacter;  // a high surrogate without its low one
-      highSurrogate_ = 0;
-    }
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-      highSurrogate_ = unit;
-    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      *out++ = kNoCharacter;  // a low surrogate alone
-    } else {
-      out += PutUtf8(unit, out);
+      out += PutUnit(unit, out);
     }
   }
+  if (i < bytes.size()) oddByte_ = static_cast<unsigned char>(bytes[i]);
   return static_cast<std::size_t>(out - start);
 }
 

@@ -101,6 +101,7 @@ class Decoder {
 
  private:
   std::size_t DecodeUtf16(std::string_view bytes, char* out);
+  std::size_t PutUnit(unsigned unit, char* out);
 
   Encoding encoding_;
   // UTF-16: a byte of a unit cut between pieces, and a high surrogate
