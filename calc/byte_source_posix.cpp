@@ -1,4 +1,4 @@
-// Reading standard input and files with read(2).
+// Reading standard input and files with read(2); temporary files by tmpfile(3).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,6 +45,13 @@ std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
     return nullptr;
   }
   return std::make_unique<DescriptorSource>(fd, true);
+}
+
+std::FILE* TemporaryFile(int& error) {
+  // tmpfile(3): in the system's temporary folder, unlinked at once.
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) error = errno;
+  return file;
 }
 
 }  // namespace calc

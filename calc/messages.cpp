@@ -455,6 +455,18 @@ std::string FieldMessage(const Place& place, const FieldError& error, const Head
     case FieldProblem::TooLarge:
       text += voice.russian ? quoted + " — слишком большое число" : quoted + " is too large";
       break;
+    case FieldProblem::Negative:
+      text += voice.russian ? quoted + " — отрицательное число" : quoted + " is negative";
+      break;
+    case FieldProblem::AreaTooLarge:
+    case FieldProblem::MassTooLarge: {
+      const bool area = error.problem == FieldProblem::AreaTooLarge;
+      text += voice.russian ? quoted + ": " + (area ? "площадь" : "масса") +
+                                  " группы больше 3,4E38, числа одинарной точности"
+                            : quoted + ": the group's " + (area ? "area" : "mass") +
+                                  " is beyond 3.4E38, the single-precision range";
+      break;
+    }
     case FieldProblem::MarkNotUtf8:
       text += Pick(voice, "the text is not UTF-8", "текст не в кодировке UTF-8");
       break;
@@ -489,6 +501,17 @@ std::string WriteFailedMessage(int error, const Voice& voice) {
   return std::string(kProgram) +
          Pick(voice, "cannot write the output: ", "не удалось записать результат: ") +
          console::WriteFailureReason(error, voice.russian) + "\n";
+}
+
+std::string TemporaryFileMessage(int error, const Voice& voice) {
+  return std::string(kProgram) +
+         Pick(voice, "cannot keep the report in a temporary file: ",
+              "не удалось сохранить отчёт во временном файле: ") +
+         console::WriteFailureReason(error, voice.russian) + "\n";
+}
+
+std::string OutOfMemoryMessage(const Voice& voice) {
+  return std::string(kProgram) + Pick(voice, "out of memory\n", "не хватает памяти\n");
 }
 
 }  // namespace calc

@@ -214,7 +214,6 @@ std::string_view RecordReader::SettleEncoding() {
   if (!started_) Start();
   if (!settled_) {
     settled_ = true;
-    while (bytesRead_ < kDetectionBytes && !ended_) Fill();
     // A character cut at the end of the bytes looked at is valid unless
     // the input ends there.
     const bool prefixValid =

@@ -50,9 +50,9 @@ class RecordReader {
  public:
   // The longest line, or record of several lines, in bytes of UTF-8.
   static constexpr std::size_t kMaxRecord = 1 << 20;
-  // Without a given encoding or a byte-order mark, this many first bytes of
-  // the input (all of it when shorter) are looked at to tell UTF-8 from
-  // CP1251, with the line SettleEncoding settles on.
+  // Without a given encoding or a byte-order mark, at most this many first
+  // bytes of the input are looked at to tell UTF-8 from CP1251 (one read
+  // of a file), with the line SettleEncoding settles on.
   static constexpr std::size_t kDetectionBytes = 1 << 16;
 
   // Reads `source`, in `encoding`, or, when that is nullopt, in the
@@ -73,12 +73,15 @@ class RecordReader {
   //   "a\nbc" and then a read error -> "a", then false with ReadFailed
   bool NextLine(std::string_view& line);
 
-  // Settles the encoding on what is read so far, reading on to
-  // kDetectionBytes if need be, and returns the line NextLine gave last, in
-  // UTF-8 (valid until the next call). Without a given encoding or a mark
-  // the input is UTF-8 when its first kDetectionBytes bytes (a character
-  // cut at that point counts) and that line are valid UTF-8, and CP1251
-  // otherwise. Once settled, it stays.
+  // Settles the encoding on what has been read, and returns the line
+  // NextLine gave last, in UTF-8 (valid until the next call). Without a
+  // given encoding or a mark the input is UTF-8 when that line and the
+  // bytes read so far, up to kDetectionBytes, are valid UTF-8 (a character
+  // cut at the end of what was read counts, unless the input ends there),
+  // and CP1251 otherwise. Nothing more is read for it, so that a slow
+  // input is not waited for: from a file, whose reads are of 64 KiB, the
+  // first 64 KiB and the line are looked at; from a pipe, what has come
+  // with the line. Once settled, it stays.
   //   "Диаметр" in CP1251, "\xC4\xE8..." -> "Диаметр", encoding() Cp1251
   std::string_view SettleEncoding();
 

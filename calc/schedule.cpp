@@ -6,7 +6,6 @@
 #include "calc/formats.h"
 #include "rebar/page_fields.h"
 #include "report/page_table.h"
-#include "report/record.h"
 
 namespace calc {
 namespace {
@@ -63,7 +62,7 @@ struct ColumnName {
 // Every name a header may give a column, in lower case.
 std::vector<ColumnName> MakeColumnNames() {
   std::vector<ColumnName> names{{Lowered(kMarkName), Column::Mark},
-                                {Lowered(report::kMarkCaption), Column::Mark},
+                                {Lowered(rebar::kMarkCaption), Column::Mark},
                                 // As the English text table heads the length.
                                 {"length, mm", Column::Length}};
   const std::array<std::pair<rebar::Column, Column>, 3> numbers{{

@@ -18,6 +18,7 @@ struct ShownField {
   std::string_view unit;     // "МПа", "см2"; empty for a pure number
   std::string_view hint;     // the window's hint (tooltip); empty where it has none
   TextFormat format;         // how its value becomes its text
+  std::string_view english;  // the caption in English, for the command line's English tables
 
   // The field's name for a screen reader or a heading: the symbol, then a
   // comma and the unit when it has one.

@@ -15,8 +15,6 @@ namespace {
 
 using concrete::kPageFields;
 
-constexpr std::string_view kYes = "да";
-constexpr std::string_view kNo = "нет";
 constexpr std::string_view kSubject = "Бетон";
 constexpr std::string_view kPlainRule = "бетонные конструкции";
 constexpr std::string_view kReinforcedRule = "железобетонные конструкции";
@@ -60,7 +58,7 @@ Record ConcreteRecord(int classIndex, int gradeIndex, bool reinforced, char sepa
   record.inputs.header = {std::string(concrete::kClassCaption),
                           std::string(concrete::kGradeCaption),
                           std::string(concrete::kReinforcedCaption)};
-  record.inputs.rows = {{label, grade, std::string(reinforced ? kYes : kNo)}};
+  record.inputs.rows = {{label, grade, std::string(reinforced ? concrete::kYes : concrete::kNo)}};
 
   for (std::size_t i = 0; i < concrete::kCharacteristicCount; ++i) {
     Value v = FieldValue(static_cast<concrete::PageField>(i), texts);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                     kSchedule + "12;1e39;1\n",
                     kExitBadInput,
                     "lorit-calc: standard input:2: column 2 'count': '1e39' is too large\n"},
+        // Amounts of steel that cannot be: nothing is printed for the line.
+        MessageCase{"NegativeCount",
+                    {"bars", "--file", "-"},
+                    false,
+                    kSchedule + "12;1;1000\n12;-5;1000\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:3: column 2 'count': '-5' is negative\n"},
+        MessageCase{"NegativeLengthArgumentRussian",
+                    {"bars", "12:5:-1,5"},
+                    true,
+                    {},
+                    kExitBadInput,
+                    "lorit-calc: группа 1 «12:5:-1,5»: длина «-1,5» — отрицательное число\n"},
+        MessageCase{"AreaBeyondSinglePrecision",
+                    {"bars", "--file", "-"},
+                    false,
+                    kSchedule + "12;3.4e38;1\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:2: column 2 'count': '3.4e38': the group's area "
+                    "is beyond 3.4E38, the single-precision range\n"},
+        MessageCase{"MassBeyondSinglePrecisionRussian",
+                    {"bars", "--file", "-"},
+                    true,
+                    "Диаметр;Кол-во;Длина, мм\n3;1e37;1e10\n",
+                    kExitBadInput,
+                    "lorit-calc: стандартный ввод:2: столбец 3 «Длина, мм»: «1e10»: масса группы "
+                    "больше 3,4E38, числа одинарной точности\n"},
         MessageCase{"WrongFieldCount",
                     {"bars", "--file", "-"},
                     false,
@@ -351,6 +380,81 @@ TEST(BadInputTest, ABadGroupArgumentLeavesNoOutput) {
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("group 2 '13:1:1000'"), std::string::npos);
   EXPECT_NE(r.err.find("group 3 '12:x:1': count 'x' is not a number"), std::string::npos);
+}
+
+// A source that hands out its text a line at a time and, from the second
+// read on, notes what the error stream has received by then.
+class WatchingSource : public calc::ByteSource {
+ public:
+  WatchingSource(std::vector<std::string> pieces, const std::string& delivered)
+      : pieces_(std::move(pieces)), delivered_(delivered) {}
+  long Read(char* buffer, std::size_t size) override {
+    if (next_ > 0) seen_.push_back(delivered_);
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    const std::size_t count = std::min(size, piece.size());
+    std::copy_n(piece.data(), count, buffer);
+    return static_cast<long>(count);
+  }
+  // What the error stream held at each read after the first.
+  const std::vector<std::string>& seen() const { return seen_; }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const std::string& delivered_;
+  std::vector<std::string> seen_;
+};
+
+// An output that keeps only what has been delivered, not what it holds.
+class DeliveredOutput : public calc::Output {
+ public:
+  const std::string& delivered() const { return delivered_; }
+
+ protected:
+  int Deliver(std::string_view bytes) override {
+    delivered_.append(bytes);
+    return 0;
+  }
+
+ private:
+  std::string delivered_;
+};
+
+TEST(BadInputTest, ABadLineIsReportedBeforeTheNextIsRead) {
+  // On a long or endless input the user hears of a bad line at once.
+  calc::StringOutput out;
+  DeliveredOutput err;
+  WatchingSource in({kSchedule, "12;x;1000\n", "12;1;1000\n", "12;1;1000\n"}, err.delivered());
+  TestStreams streams(out, err, in, {});
+  const std::vector<std::string_view> arguments{"bars", "--file", "-"};
+  EXPECT_EQ(calc::Run(arguments, kEnglish, streams), kExitBadInput);
+  const std::string message =
+      "lorit-calc: standard input:2: column 2 'count': 'x' is not a number\n";
+  // Reads after the header's: the bad line's, then the next one's, by which
+  // time the message must have gone out.
+  ASSERT_GE(in.seen().size(), 2u);
+  EXPECT_EQ(in.seen()[0], "");
+  EXPECT_EQ(in.seen()[1], message);
+}
+
+// A source whose reading runs out of memory.
+class ExhaustingSource : public calc::ByteSource {
+ public:
+  long Read(char*, std::size_t) override { throw std::bad_alloc(); }
+};
+
+TEST(BadInputTest, MemoryRunningOutIsAMessageNotAnAbort) {
+  for (const bool russian : {false, true}) {
+    calc::StringOutput out;
+    calc::StringOutput err;
+    ExhaustingSource in;
+    TestStreams streams(out, err, in, {});
+    const std::vector<std::string_view> arguments{"bars", "--file", "-", "--format", "report"};
+    EXPECT_EQ(calc::Run(arguments, russian ? kRussian : kEnglish, streams), kExitBadInput);
+    EXPECT_EQ(err.Text(),
+              russian ? "lorit-calc: не хватает памяти\n" : "lorit-calc: out of memory\n");
+  }
 }
 
 TEST(BadInputTest, ManyBadLinesAreCounted) {

@@ -215,25 +215,25 @@ std::pair<Encoding, std::string> Settled(const std::string& before, const std::s
   return {reader.encoding(), settled};
 }
 
-TEST(EncodingDetectionTest, OnTheFirstBytesAndTheHeader) {
+TEST(EncodingDetectionTest, OnTheHeaderAndTheFirstRead) {
   const std::string cp1251 = "\xC4\xE8\xE0\xEC\xE5\xF2\xF0";  // Диаметр
   const std::string comments(RecordReader::kDetectionBytes, '#');
   const std::string lines = "\n" + std::string(RecordReader::kDetectionBytes, ' ');
-  for (const std::size_t piece : {std::size_t{1 << 16}, std::size_t{7}}) {
-    // CP1251 in the header.
-    EXPECT_EQ(Settled("", cp1251, "", piece), std::make_pair(Encoding::Cp1251, "Диаметр"s));
-    // CP1251 only in a mark further down, but within the first bytes.
-    EXPECT_EQ(Settled("", "d", "\xCA;1\n", piece).first, Encoding::Cp1251);
-    // ... and past them: the file is taken as UTF-8.
-    EXPECT_EQ(Settled("", "d", lines + "\xCA;1\n", piece).first, Encoding::Utf8);
-    // A header after the first bytes is still looked at.
-    EXPECT_EQ(Settled("# x" + comments + "\n", cp1251, "", piece).second, "Диаметр");
-    // A UTF-8 letter cut by the limit of the first bytes counts as valid...
-    const std::string cut = std::string(RecordReader::kDetectionBytes - 4, ' ') + "Д";
-    EXPECT_EQ(Settled("", "Д", cut + "\n", piece), std::make_pair(Encoding::Utf8, "Д"s));
-    // ... but not one cut by the end of the input.
-    EXPECT_EQ(Settled("", "d", "\xD0", piece).first, Encoding::Cp1251);
-  }
+  const std::size_t file = RecordReader::kDetectionBytes;  // a file's reads
+  EXPECT_EQ(Settled("", cp1251, "", file), std::make_pair(Encoding::Cp1251, "Диаметр"s));
+  // CP1251 only in a mark further down, but within the first read...
+  EXPECT_EQ(Settled("", "d", "\xCA;1\n", file).first, Encoding::Cp1251);
+  // ... and past it: the file is taken as UTF-8.
+  EXPECT_EQ(Settled("", "d", lines + "\xCA;1\n", file).first, Encoding::Utf8);
+  // A header after the first read is still looked at.
+  EXPECT_EQ(Settled("# x" + comments + "\n", cp1251, "", file).second, "Диаметр");
+  // A UTF-8 letter cut by the end of the first read counts as valid.
+  const std::string cut = std::string(RecordReader::kDetectionBytes - 4, ' ') + "Д";
+  EXPECT_EQ(Settled("", "Д", cut + "\n", file), std::make_pair(Encoding::Utf8, "Д"s));
+  // From a pipe that brings a line at a time, the header decides: nothing
+  // more is waited for.
+  EXPECT_EQ(Settled("", cp1251, "", 1).first, Encoding::Cp1251);
+  EXPECT_EQ(Settled("", "diameter", "\xCA;1\n", 1).first, Encoding::Utf8);
 }
 
 // ---------------------------------------------------------------- limits
