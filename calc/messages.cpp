@@ -6,6 +6,7 @@
 
 #include "calc/version.h"
 #include "concrete/class_table.h"
+#include "console/argument_messages.h"
 #include "console/output.h"
 #include "rebar/bar_table.h"
 
@@ -98,6 +99,13 @@ std::string HeaderRule(const Voice& voice) {
                    " или " + Quoted(",", voice)
              : "the header must name the columns diameter, count and length (and "
                "optionally mark), separated by tabs, ';' or ','";
+}
+
+// A complaint shared with the window's command line, around the argument.
+std::string Around(console::ArgumentProblem problem, const std::string& quoted,
+                   const Voice& voice) {
+  const console::ArgumentWords words = console::ArgumentProblemWords(problem, voice.russian);
+  return std::string(words.before) + quoted + std::string(words.after);
 }
 
 // Names joined as "a, b, c or d".
@@ -246,15 +254,13 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
   std::string problem;
   switch (error.problem) {
     case UsageProblem::UnknownOption:
-      problem = Pick(voice, "unknown option ", "неизвестный параметр ") + subject;
+      problem = Around(console::ArgumentProblem::UnknownOption, subject, voice);
       break;
     case UsageProblem::ValueForFlag:
-      problem = voice.russian ? "параметр " + subject + " не принимает значения"
-                              : "option " + subject + " takes no value";
+      problem = Around(console::ArgumentProblem::TakesNoValue, subject, voice);
       break;
     case UsageProblem::MissingValue:
-      problem = voice.russian ? "параметру " + subject + " нужно значение"
-                              : "option " + subject + " needs a value";
+      problem = Around(console::ArgumentProblem::NeedsValue, subject, voice);
       break;
     case UsageProblem::UnknownFormat:
       problem = Pick(voice, "unknown format ", "неизвестный формат ") + subject + " (" +
@@ -282,7 +288,7 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
                      "команде concrete нужен класс бетона, например C25/30");
       break;
     case UsageProblem::ExtraArgument:
-      problem = Pick(voice, "unexpected argument ", "лишний аргумент ") + subject;
+      problem = Around(console::ArgumentProblem::UnexpectedArgument, subject, voice);
       break;
     case UsageProblem::OptionNotForCommand: {
       const bool concreteOption = error.subject == "--plain";
@@ -320,9 +326,7 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
                                     "group and the total";
       break;
   }
-  return std::string(kProgram) + problem + "\n" +
-         Pick(voice, "Try 'lorit-calc --help' for more information.\n",
-              "Справка: lorit-calc --help\n");
+  return std::string(kProgram) + problem + "\n" + console::HelpPointer("lorit-calc", voice.russian);
 }
 
 std::string UnknownClassMessage(std::string_view label, const Voice& voice) {

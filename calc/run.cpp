@@ -170,18 +170,22 @@ int Program::Run(const std::vector<std::string_view>& arguments) {
 }
 
 int Program::Concrete(const Request& request, Output& out) {
-  const auto classIndex = concrete::ConcreteClassTable::ClassIndexOf(request.classLabel);
+  // Names are typed in the terminal's character set, as the messages that
+  // list them are written.
+  const std::string classLabel = console::FromCharset(request.classLabel, environment_.codeset);
+  const auto classIndex = concrete::ConcreteClassTable::ClassIndexOf(classLabel);
   if (!classIndex) {
-    Say(UnknownClassMessage(request.classLabel, voice_));
+    Say(UnknownClassMessage(classLabel, voice_));
     return kExitBadInput;
   }
   ConcreteState state;
   state.classIndex = *classIndex;
   state.reinforced = !request.plain;
   if (request.grade) {
-    const auto gradeIndex = concrete::ConcreteClassTable::GradeIndexOf(*request.grade);
+    const std::string grade = console::FromCharset(*request.grade, environment_.codeset);
+    const auto gradeIndex = concrete::ConcreteClassTable::GradeIndexOf(grade);
     if (!gradeIndex) {
-      Say(UnknownGradeMessage(*request.grade, voice_));
+      Say(UnknownGradeMessage(grade, voice_));
       return kExitBadInput;
     }
     state.gradeIndex = *gradeIndex;

@@ -4,6 +4,7 @@
 // (0.1f is 0.100000001490116119384765625, 1.131f is 1.131000041961669921875).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -147,6 +148,34 @@ TEST(ExactSumTest, OrderDoesNotMatterAndSumsAdd) {
 
 TEST(ExactSumDeathTest, WritesOnlyNumberFormats) {
   EXPECT_DEATH((void)ExactSum().Text(TextFormat::Integer(), '.'), "General or Fixed");
+}
+
+}  // namespace
+
+namespace {
+
+// Two ways to the same 18 digits of a float: the writers' (a 128-bit
+// division for floats widened to double) and the exact sum's (long
+// multiplication by 5^149 and division by 10^9). Every exponent of the
+// float range, with significands at and near their ends and at random.
+TEST(ExactSumCrossCheck, EighteenDigitsOfEveryKindOfFloatAgree) {
+  std::uint32_t state = 20251213;
+  const auto next = [&state] {
+    state = state * 1664525U + 1013904223U;
+    return state;
+  };
+  std::vector<std::uint32_t> significands{0, 1, 2, 0x7FFFFE, 0x7FFFFF, 0x400000, 0x3FFFFF};
+  for (int i = 0; i < 400; ++i) significands.push_back(next() & 0x7FFFFF);
+  for (std::uint32_t biased = 0; biased < 255; ++biased) {
+    for (const std::uint32_t fraction : significands) {
+      const auto value = std::bit_cast<float>((biased << 23) | fraction);
+      if (value == 0) continue;
+      ExactSum sum;
+      sum.Add(value);
+      ASSERT_EQ(numtext::GeneralText(value, 18, '.'), sum.Text(TextFormat::General(18), '.'))
+          << std::hexfloat << value;
+    }
+  }
 }
 
 }  // namespace

@@ -468,6 +468,49 @@ TEST(BadInputTest, ManyBadLinesAreCounted) {
   EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last);
 }
 
+// Every class and grade that a message lists, taken from the message as the
+// user's terminal shows it and typed back in the same character set, is
+// accepted: in UTF-8, in plain ASCII (where the C library writes the grades
+// in Latin letters) and in KOI8-R.
+TEST(CharacterSetTest, EveryListedChoiceIsAcceptedAsTyped) {
+  const calc::Environment ascii{false, "ANSI_X3.4-1968", '.'};
+  for (const calc::Environment& user : {kEnglish, kRussian, ascii, kRussianKoi8}) {
+    SCOPED_TRACE(user.codeset);
+    if (user.codeset == "KOI8-R") {
+      const iconv_t converter = iconv_open("KOI8-R", "UTF-8");
+      if (converter == reinterpret_cast<iconv_t>(-1)) continue;  // NOLINT
+      iconv_close(converter);
+    }
+    const std::string grades = RunCalc({"concrete", "C25/30", "Q9"}, user).err;
+    const std::string classes = RunCalc({"concrete", "X"}, user).err;
+    // "...; the grades are Ж3, ...; РК1 - РК6 (..." or "...; марки: ...", and
+    // "...; the classes are C8/10, ..., C90/105\n" or "...; классы: ...".
+    const auto list = [&user](const std::string& message, std::string_view between) {
+      const std::string_view lead = user.russian ? ": " : " are ";
+      const std::size_t start = message.find(lead, message.find("; ")) + lead.size();
+      const std::size_t end = std::min(message.find(" (", start), message.find('\n', start));
+      std::vector<std::string> items;
+      std::string rest = message.substr(start, end - start);
+      for (std::size_t at = rest.find(between); at != std::string::npos; at = rest.find(between)) {
+        items.push_back(rest.substr(0, at));
+        rest.erase(0, at + between.size());
+      }
+      items.push_back(rest);
+      return items;
+    };
+    const std::vector<std::string> gradeList = list(grades, "; ");
+    const std::vector<std::string> classList = list(classes, ", ");
+    ASSERT_EQ(gradeList.size(), 5u) << grades;
+    ASSERT_EQ(classList.size(), 15u) << classes;
+    for (const std::string& grade : gradeList) {
+      EXPECT_EQ(RunCalc({"concrete", "C25/30", grade}, user).status, calc::kExitSuccess) << grade;
+    }
+    for (const std::string& label : classList) {
+      EXPECT_EQ(RunCalc({"concrete", label}, user).status, calc::kExitSuccess) << label;
+    }
+  }
+}
+
 TEST(CharacterSetTest, MessagesAndTextTablesInKoi8) {
   // The C library's converters live in files of their own (gconv modules); a
   // cross-built test run under an emulator may have none to load.
