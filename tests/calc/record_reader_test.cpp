@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "reading_fixture.h"
 
 namespace {
 
@@ -20,32 +20,14 @@ using calc::EncodingChoice;
 using calc::LineProblem;
 using calc::RecordReader;
 using calc::StringSource;
+using calc_testing::CutSource;
+using calc_testing::EndlessSource;
+using calc_testing::Got;
 using namespace std::string_literals;
-
-// One record as the reader gives it: its line, its fields (or its problem).
-struct Got {
-  std::size_t line;
-  std::vector<std::string> fields;
-  LineProblem problem = LineProblem::None;
-
-  bool operator==(const Got&) const = default;
-};
-
-void PrintTo(const Got& g, std::ostream* os) {
-  *os << "line " << g.line << " problem " << static_cast<int>(g.problem) << " {";
-  for (const auto& f : g.fields) *os << '[' << f << ']';
-  *os << '}';
-}
 
 std::vector<Got> Records(RecordReader& reader, char delimiter) {
   std::vector<Got> got;
-  while (reader.NextRecord(delimiter)) {
-    Got g{reader.Line(), {}, reader.Problem()};
-    if (g.problem == LineProblem::None) {
-      for (const auto field : reader.Fields()) g.fields.emplace_back(field);
-    }
-    got.push_back(g);
-  }
+  while (reader.NextRecord(delimiter)) got.push_back(calc_testing::Current(reader));
   return got;
 }
 
@@ -238,22 +220,6 @@ TEST(EncodingDetectionTest, OnTheHeaderAndTheFirstRead) {
 
 // ---------------------------------------------------------------- limits
 
-// Endless input of one byte, as /dev/zero gives it, counting what is read.
-class EndlessSource : public calc::ByteSource {
- public:
-  explicit EndlessSource(char byte) : byte_(byte) {}
-  long Read(char* buffer, std::size_t size) override {
-    std::memset(buffer, byte_, size);
-    read_ += size;
-    return static_cast<long>(size);
-  }
-  std::size_t read() const { return read_; }
-
- private:
-  char byte_;
-  std::size_t read_ = 0;
-};
-
 TEST(RecordLimitsTest, AnEndlessLineIsRefusedOnceItPassesTheLimit) {
   for (const char byte : {'\0', 'x', '"'}) {
     EndlessSource source(byte);
@@ -292,24 +258,6 @@ TEST(RecordLimitsTest, AQuotedFieldOverTheLimitStopsAtItsFirstLine) {
 }
 
 // ---------------------------------------------------------------- read failures
-
-// The first `cut` bytes of a text, a few at a time, then a failure.
-class CutSource : public calc::ByteSource {
- public:
-  CutSource(std::string text, std::size_t cut) : text_(std::move(text)), cut_(cut) {}
-  long Read(char* buffer, std::size_t size) override {
-    if (offset_ == cut_) return -EIO;
-    const std::size_t count = std::min({size, cut_ - offset_, std::size_t{3}});
-    std::memcpy(buffer, text_.data() + offset_, count);
-    offset_ += count;
-    return static_cast<long>(count);
-  }
-
- private:
-  std::string text_;
-  std::size_t cut_;
-  std::size_t offset_ = 0;
-};
 
 // Line ends in the first bytes of a text: CR LF counts once, and a CR as
 // soon as it is read.

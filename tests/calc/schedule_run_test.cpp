@@ -3,12 +3,10 @@
 // fails or never ends.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "reading_fixture.h"
 #include "report/page_table.h"
 #include "report/render.h"
 #include "run_fixture.h"
@@ -124,34 +122,7 @@ TEST(ScheduleRunTest, WindowsCopiedTableReadsBack) {
             "total\t\t\t\t12,826\t10,056\n");
 }
 
-// Standard input that gives `text` and then fails, or, without text,
-// endless zero bytes as /dev/zero (up to 64 MiB, then its end, so that
-// a reader that read on to a line's end would end too).
-class Input : public calc::ByteSource {
- public:
-  explicit Input(std::string text) : text_(std::move(text)), endless_(false) {}
-  Input() : endless_(true) {}
-  long Read(char* buffer, std::size_t size) override {
-    if (endless_) {
-      if (read_ > (std::size_t{64} << 20)) return 0;
-      std::memset(buffer, 0, size);
-      read_ += size;
-      return static_cast<long>(size);
-    }
-    if (read_ == text_.size()) return -EIO;
-    const std::size_t count = text_.copy(buffer, size, read_);
-    read_ += count;
-    return static_cast<long>(count);
-  }
-  std::size_t read() const { return read_; }
-
- private:
-  std::string text_;
-  bool endless_;
-  std::size_t read_ = 0;
-};
-
-Result RunOn(Input& in, const std::vector<std::string>& arguments) {
+Result RunOn(calc::ByteSource& in, const std::vector<std::string>& arguments) {
   calc::StringOutput out;
   calc::StringOutput err;
   calc_testing::TestStreams streams(out, err, in, {});
@@ -163,7 +134,8 @@ Result RunOn(Input& in, const std::vector<std::string>& arguments) {
 TEST(ScheduleRunTest, HalfALineBeforeAReadFailureIsNoGroup) {
   // "12;1" would be read as a line with two fields, "12;10;60" as a group.
   for (const std::string cut : {"12;1", "12;10;60"}) {
-    Input in("diameter;count;length\n25;1;1000\n" + cut);
+    const std::string text = "diameter;count;length\n25;1;1000\n" + cut;
+    calc_testing::CutSource in(text, text.size());
     const Result r = RunOn(in, {"bars", "--file", "-", "--format", "tsv"});
     EXPECT_EQ(r.status, kExitBadInput);
     EXPECT_EQ(r.err, "lorit-calc: cannot read standard input: Input/output error\n") << cut;
@@ -172,7 +144,7 @@ TEST(ScheduleRunTest, HalfALineBeforeAReadFailureIsNoGroup) {
 }
 
 TEST(ScheduleRunTest, EndlessInputEndsWithItsFirstLine) {
-  Input in;
+  calc_testing::EndlessSource in('\0');
   const Result r = RunOn(in, {"bars", "--file", "-"});
   EXPECT_EQ(r.status, kExitBadInput);
   EXPECT_EQ(r.err,

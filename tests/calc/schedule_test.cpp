@@ -10,27 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "reading_fixture.h"
+
 namespace {
 
 using calc::Column;
 using calc::LineProblem;
 using calc::ScheduleReader;
 using calc::StringSource;
-
-// One record as the reader gives it: its line, its fields (or its problem).
-struct Got {
-  std::size_t line;
-  std::vector<std::string> fields;
-  LineProblem problem = LineProblem::None;
-
-  bool operator==(const Got&) const = default;
-};
-
-void PrintTo(const Got& g, std::ostream* os) {
-  *os << "line " << g.line << " problem " << static_cast<int>(g.problem) << " {";
-  for (const auto& f : g.fields) *os << '[' << f << ']';
-  *os << '}';
-}
+using calc_testing::CutSource;
+using calc_testing::EndlessSource;
+using calc_testing::Got;
 
 // Everything after the header, read from pieces of `piece` bytes.
 std::vector<Got> ReadAll(const std::string& text, std::size_t piece, char* delimiter = nullptr) {
@@ -39,13 +29,7 @@ std::vector<Got> ReadAll(const std::string& text, std::size_t piece, char* delim
   EXPECT_EQ(reader.ReadHeader(), LineProblem::None) << text;
   if (delimiter != nullptr) *delimiter = reader.header().delimiter;
   std::vector<Got> got;
-  while (reader.Next()) {
-    Got g{reader.Line(), {}, reader.Problem()};
-    if (g.problem == LineProblem::None) {
-      for (const auto field : reader.Fields()) g.fields.emplace_back(field);
-    }
-    got.push_back(g);
-  }
+  while (reader.Next()) got.push_back(calc_testing::Current(reader));
   return got;
 }
 
@@ -277,30 +261,9 @@ TEST(ScheduleLimitsTest, ReadErrorIsReportedOnce) {
   EXPECT_FALSE(reader.Next());
 }
 
-// Endless input after a header, as /dev/zero gives it (it gives up after
-// 64 MiB, so that a reader that read on to the line's end would end too).
-class EndlessSource : public calc::ByteSource {
- public:
-  long Read(char* buffer, std::size_t size) override {
-    if (read_ == 0) {
-      const std::string header = "diameter;count;length\n";
-      header.copy(buffer, size);
-      read_ += std::min(size, header.size());
-      return static_cast<long>(std::min(size, header.size()));
-    }
-    if (read_ > (std::size_t{64} << 20)) return 0;
-    std::fill(buffer, buffer + size, '1');
-    read_ += size;
-    return static_cast<long>(size);
-  }
-  std::size_t read() const { return read_; }
-
- private:
-  std::size_t read_ = 0;
-};
-
+// Endless input after a header, as /dev/zero gives it.
 TEST(ScheduleLimitsTest, EndlessLineIsReportedAtTheLimitWithoutReadingOn) {
-  EndlessSource source;
+  EndlessSource source('1', "diameter;count;length\n");
   ScheduleReader reader(source);
   ASSERT_EQ(reader.ReadHeader(), LineProblem::None);
   ASSERT_TRUE(reader.Next());
@@ -310,24 +273,6 @@ TEST(ScheduleLimitsTest, EndlessLineIsReportedAtTheLimitWithoutReadingOn) {
   EXPECT_FALSE(reader.Next());
 }
 
-// The first `cut` bytes of a text, then a failure.
-class CutSource : public calc::ByteSource {
- public:
-  CutSource(std::string text, std::size_t cut) : text_(std::move(text)), cut_(cut) {}
-  long Read(char* buffer, std::size_t size) override {
-    if (offset_ == cut_) return -EIO;
-    const std::size_t count = std::min(size, cut_ - offset_);
-    text_.copy(buffer, count, offset_);
-    offset_ += count;
-    return static_cast<long>(count);
-  }
-
- private:
-  std::string text_;
-  std::size_t cut_;
-  std::size_t offset_ = 0;
-};
-
 // Wherever reading fails, a header or row whose line has not ended is not
 // taken: the failure is reported instead.
 TEST(ScheduleLimitsTest, ReadFailureInsideALineTakesNothingOfIt) {
@@ -335,7 +280,7 @@ TEST(ScheduleLimitsTest, ReadFailureInsideALineTakesNothingOfIt) {
   const std::size_t headerEnd = text.find('\n') + 1;
   const std::size_t firstEnd = text.find('\n', headerEnd) + 1;
   for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-    CutSource source(text, cut);
+    CutSource source(text, cut, text.size());
     ScheduleReader reader(source);
     if (cut < headerEnd) {
       EXPECT_EQ(reader.ReadHeader(), LineProblem::ReadFailed) << cut;
@@ -344,13 +289,7 @@ TEST(ScheduleLimitsTest, ReadFailureInsideALineTakesNothingOfIt) {
     }
     ASSERT_EQ(reader.ReadHeader(), LineProblem::None) << cut;
     std::vector<Got> got;
-    while (reader.Next()) {
-      Got g{reader.Line(), {}, reader.Problem()};
-      if (g.problem == LineProblem::None) {
-        for (const auto field : reader.Fields()) g.fields.emplace_back(field);
-      }
-      got.push_back(g);
-    }
+    while (reader.Next()) got.push_back(calc_testing::Current(reader));
     std::vector<Got> expected;
     if (cut >= firstEnd) expected.push_back({2, {"12", "1", "2"}});
     if (cut == text.size()) expected.push_back({3, {"14", "3", "4"}});
