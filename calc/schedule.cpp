@@ -63,8 +63,7 @@ struct ColumnName {
 std::vector<ColumnName> MakeColumnNames() {
   std::vector<ColumnName> names{{Lowered(kMarkName), Column::Mark},
                                 {Lowered(rebar::kMarkCaption), Column::Mark},
-                                // As the English text table heads the length.
-                                {"length, mm", Column::Length}};
+                                {Lowered(rebar::kMarkCaptionEnglish), Column::Mark}};
   const std::array<std::pair<rebar::Column, Column>, 3> numbers{{
       {rebar::kDiameterColumn, Column::Diameter},
       {rebar::kCountColumn, Column::Count},
@@ -75,13 +74,14 @@ std::vector<ColumnName> MakeColumnNames() {
     const auto [page, column] = numbers[i];
     const numtext::ShownField& field = rebar::kColumns[page];
     // The caption as the page shows it, with its unit as the copied table
-    // heads it, and without a unit that it ends in ("Длина, мм" -> "Длина").
+    // heads it, without a unit that it ends in ("Длина, мм" -> "Длина"),
+    // and in English as the English text table heads it ("Length, mm").
     std::string_view bare = field.caption;
     const std::string suffix = ", " + std::string(field.unit);
     if (!field.unit.empty() && bare.ends_with(suffix)) bare.remove_suffix(suffix.size());
     const std::string withUnit = report::CaptionWithUnit(field);
     for (const std::string_view name :
-         {written[i], field.caption, std::string_view(withUnit), bare}) {
+         {written[i], field.caption, std::string_view(withUnit), bare, field.english}) {
       names.push_back({Lowered(name), column});
     }
   }
@@ -89,8 +89,8 @@ std::vector<ColumnName> MakeColumnNames() {
 }
 
 bool IsTotalCaption(std::string_view text) {
-  static const std::array<std::string, 2> captions{Lowered(kTotalName),
-                                                   Lowered(rebar::kTotalCaption)};
+  static const std::array<std::string, 3> captions{
+      Lowered(kTotalName), Lowered(rebar::kTotalCaption), Lowered(rebar::kTotalCaptionEnglish)};
   const std::string lowered = Lowered(Trimmed(text));
   return std::find(captions.begin(), captions.end(), lowered) != captions.end();
 }

@@ -25,8 +25,8 @@ inline constexpr std::size_t kColumnKinds = 4;
 // The column a header field names, in any letter case and with spaces
 // around it: the names lorit-calc writes in tsv, csv and JSON, the
 // calculator page's captions with and without their units (as the
-// window's copied table heads them), and "length, mm"; nullopt for any
-// other name.
+// window's copied table heads them), and its English captions ("Length,
+// mm"); nullopt for any other name.
 //   "diameter", "Диаметр", "Диаметр, мм" -> Diameter;  "count", "Кол-во" -> Count
 //   "length", "length, mm", "Длина", "Длина, мм" -> Length;  "mark", "Марка" -> Mark
 std::optional<Column> ColumnNamed(std::string_view name);
@@ -75,9 +75,9 @@ class ScheduleReader {
   // only empty lines, records whose fields are all blank (a spreadsheet's
   // empty rows) and total lines are skipped. A total line has count and
   // length blank and in its mark, or where there is no mark or it is blank
-  // in its diameter, "total" (lorit-calc's tsv and csv) or "Всего" (the
-  // window's copied table), in any letter case: what lorit-calc and the
-  // window write reads back. Returns true while there is a record: then
+  // in its diameter, "total" (lorit-calc's tsv and csv), "Всего" (the
+  // window's copied table) or "Total", in any letter case: what lorit-calc
+  // and the window write reads back. Returns true while there is a record: then
   // either Problem() is None and Fields() holds exactly the header's
   // number of fields, or Problem() says what is wrong with it. A quoted
   // field may hold line ends (RFC 4180) in a column that is not used; in
