@@ -1,8 +1,11 @@
-// Reading standard input and files with read(2); temporary files by tmpfile(3).
+// Reading standard input and files with read(2); temporary files by
+// mkstemp(3).
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 
 #include "calc/byte_source.h"
 
@@ -48,9 +51,22 @@ std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
 }
 
 std::FILE* TemporaryFile(int& error) {
-  // tmpfile(3): in the system's temporary folder, unlinked at once.
-  std::FILE* file = std::tmpfile();
-  if (file == nullptr) error = errno;
+  // In TMPDIR, as sort(1) keeps its runs, else /tmp; unlinked at once, so
+  // the system removes it however the program ends.
+  const char* folder = std::getenv("TMPDIR");  // NOLINT(concurrency-mt-unsafe): one thread
+  std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  path += "/lorit-calc.XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd < 0) {
+    error = errno;
+    return nullptr;
+  }
+  ::unlink(path.c_str());
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (file == nullptr) {
+    error = errno;
+    ::close(fd);
+  }
   return file;
 }
 

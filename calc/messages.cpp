@@ -38,9 +38,12 @@ std::string Shown(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text, const Voice& voice) {
-  if (!voice.russian) return "'" + Shown(text) + "'";
-  if (voice.guillemets) return "«" + Shown(text) + "»";
-  return "\"" + Shown(text) + "\"";
+  const std::string_view open = !voice.russian ? "'" : (voice.guillemets ? "«" : "\"");
+  const std::string_view close = !voice.russian ? "'" : (voice.guillemets ? "»" : "\"");
+  std::string quoted(open);
+  quoted += Shown(text);
+  quoted += close;
+  return quoted;
 }
 
 // "first, second and third" style lists are not needed: every list here is
@@ -508,10 +511,15 @@ std::string WriteFailedMessage(int error, const Voice& voice) {
 }
 
 std::string TemporaryFileMessage(int error, const Voice& voice) {
+  // A file that cannot be made fails as one that cannot be opened; one that
+  // cannot be written, as the output.
+  const bool making = error == ENOENT || error == EACCES || error == ENOTDIR || error == EROFS;
   return std::string(kProgram) +
-         Pick(voice, "cannot keep the report in a temporary file: ",
-              "не удалось сохранить отчёт во временном файле: ") +
-         console::WriteFailureReason(error, voice.russian) + "\n";
+         Pick(voice, "cannot keep the report in a temporary file (in TMPDIR, else /tmp): ",
+              "не удалось сохранить отчёт во временном файле (в TMPDIR, иначе в /tmp): ") +
+         (making ? ReadFailureReason(error, voice)
+                 : console::WriteFailureReason(error, voice.russian)) +
+         "\n";
 }
 
 std::string OutOfMemoryMessage(const Voice& voice) {

@@ -20,7 +20,7 @@ class Spool {
   Spool(const Spool&) = delete;
   Spool& operator=(const Spool&) = delete;
 
-  static constexpr std::size_t kMemoryLimit = 4 << 20;
+  static constexpr std::size_t kMemoryLimit = 1 << 20;
 
   // Appends a line, given without its line end; it must hold no '\n'. After
   // a failure (Error()) nothing more is kept.

@@ -1,5 +1,7 @@
 #include "concrete/design.h"
 
+#include <stdexcept>
+
 #include "concrete/page_fields.h"
 #include "concrete/safety_factor.h"
 #include "numtext/numtext.h"
@@ -15,6 +17,8 @@ const SafetyFactorRule& SafetyFactorRuleFor(bool reinforced, int classIndex) {
     if (rule.reinforced != reinforced) continue;
     if (found == nullptr || rule.firstClass <= classIndex) found = &rule;
   }
+  // Both members have rules (kSafetyFactorRules); a test checks each class.
+  if (found == nullptr) throw std::logic_error("no safety factor rule for the member");
   return *found;
 }
 

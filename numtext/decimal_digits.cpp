@@ -75,32 +75,26 @@ __extension__ typedef unsigned __int128 Unsigned128;
 constexpr int kMostFivesOfSingle = 44;
 constexpr int kMostTensOf128 = 38;  // 10^38 < 2^128 < 10^39
 
-constexpr auto kPowersOfFive = [] {
-  std::array<Unsigned128, kMostFivesOfSingle + 1> powers{};
+// base^0 .. base^(N - 1).
+template <std::size_t N>
+constexpr std::array<Unsigned128, N> PowersOf(unsigned base) {
+  std::array<Unsigned128, N> powers{};
   Unsigned128 power = 1;
   for (Unsigned128& p : powers) {
     p = power;
-    power *= 5;
+    power *= base;
   }
   return powers;
-}();
-
-constexpr auto kPowersOfTen = [] {
-  std::array<Unsigned128, kMostTensOf128 + 1> powers{};
-  Unsigned128 power = 1;
-  for (Unsigned128& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
+}
+constexpr auto kPowersOfFive = PowersOf<kMostFivesOfSingle + 1>(5);
+constexpr auto kPowersOfTen = PowersOf<kMostTensOf128 + 1>(10);
 
 // "00" to "99", two characters each.
 constexpr auto kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -109,7 +103,7 @@ constexpr auto kDigitPairs = [] {
 // 32-bit arithmetic.
 void WriteNineDigits(char* out, std::uint32_t v) {
   for (int i = 7; i > 0; i -= 2) {
-    const std::uint32_t pair = v % 100;
+    const std::size_t pair = v % 100;
     v /= 100;
     out[i] = kDigitPairs[2 * pair];
     out[i + 1] = kDigitPairs[2 * pair + 1];

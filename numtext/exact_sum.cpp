@@ -72,17 +72,17 @@ void ExactSum::Add(float value) {
   }
 }
 
-// Adds `value` at limb `i` and carries; a carry out of the top limb is the
+// Adds `value` at `limb` and carries; a carry out of the top limb is the
 // two's complement's own.
-void ExactSum::AddAt(std::size_t i, std::uint64_t value) {
-  for (; value != 0 && i < kLimbs; ++i) {
+void ExactSum::AddAt(std::size_t limb, std::uint64_t value) {
+  for (std::size_t i = limb; value != 0 && i < kLimbs; ++i) {
     units_[i] += value;
     value = units_[i] < value ? 1 : 0;
   }
 }
 
-void ExactSum::SubtractAt(std::size_t i, std::uint64_t value) {
-  for (; value != 0 && i < kLimbs; ++i) {
+void ExactSum::SubtractAt(std::size_t limb, std::uint64_t value) {
+  for (std::size_t i = limb; value != 0 && i < kLimbs; ++i) {
     const std::uint64_t before = units_[i];
     units_[i] -= value;
     value = before < value ? 1 : 0;
@@ -162,7 +162,7 @@ std::string ExactSum::Text(const TextFormat& format, char separator) const {
     }
   }
   char text[kFormatTextMax];
-  const char* end = text;
+  const char* end = nullptr;
   if (format.style == TextFormat::Style::Fixed) {
     end = detail::WriteFixedDigits(text, d, negative, format.precision, format.decimals, separator);
   } else if (d.count == 0) {

@@ -115,6 +115,22 @@ float RoundToSingle(bool negative, const WideUnsigned<Limbs>& value, int exponen
   return RoundToSingle(negative, value.BitsFrom(low), exponent + low, value.AnyBitBelow(low));
 }
 
+// The float nearest to q, when q lies within four units in its last place of
+// an exact result and no midpoint between two floats lies within 16 such
+// units of q: the exact result then rounds to the same float. Nothing for q
+// outside the normal floats or close to the largest, or near a midpoint.
+std::optional<float> FloatIfClearOfMidpoints(double q) {
+  const double magnitude = std::fabs(q);
+  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
+  // The 29 bits of q that a float drops; a midpoint has exactly 2^28 there.
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
+  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
+  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
+  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
+  if (distance <= 16) return std::nullopt;
+  return static_cast<float>(q);
+}
+
 // n / (a - b x x) in doubles, when that provably rounds to the same float as
 // the exact quotient; nothing when the exact form must decide. The divisor
 // d = fma(-b, x, a) is a - b x x rounded once and q = n / d rounded once, so
@@ -127,17 +143,7 @@ float RoundToSingle(bool negative, const WideUnsigned<Limbs>& value, int exponen
 std::optional<float> QuickQuotientByDifference(double n, double a, double b, float x) {
   const double divisor = std::fma(-b, static_cast<double>(x), a);
   if (!std::isnormal(divisor)) return std::nullopt;
-  const double q = n / divisor;
-  const double magnitude = std::fabs(q);
-  // Normal floats only, and well below the largest.
-  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
-  // The 29 bits of q that a float drops; a midpoint has exactly 2^28 there.
-  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
-  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
-  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
-  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
-  if (distance <= 16) return std::nullopt;
-  return static_cast<float>(q);
+  return FloatIfClearOfMidpoints(n / divisor);
 }
 
 // ((a x b) x c) x d in doubles, when that provably rounds to the same float
@@ -149,17 +155,8 @@ std::optional<float> QuickQuotientByDifference(double n, double a, double b, flo
 // the exact product and q round to the same float: a group's mass almost
 // always ends here.
 std::optional<float> QuickProduct(float a, float b, float c, double d) {
-  const double q = ((static_cast<double>(a) * b) * c) * d;
-  const double magnitude = std::fabs(q);
-  // Normal floats only, and well below the largest; a zero factor gives a
-  // zero that the exact form signs.
-  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
-  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
-  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
-  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
-  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
-  if (distance <= 16) return std::nullopt;
-  return static_cast<float>(q);
+  // A zero factor gives a zero, which the exact form signs.
+  return FloatIfClearOfMidpoints(((static_cast<double>(a) * b) * c) * d);
 }
 
 }  // namespace
