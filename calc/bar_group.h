@@ -62,8 +62,4 @@ struct GroupReading {
 };
 GroupReading ReadGroup(const GroupFields& fields, char separator);
 
-// Whether a text is valid UTF-8 (no overlong forms, no surrogates, nothing
-// above U+10FFFF).
-bool IsUtf8(std::string_view text);
-
 }  // namespace calc

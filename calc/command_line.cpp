@@ -20,7 +20,7 @@ std::optional<Format> FormatNamed(std::string_view name) {
 
 // The options that take a value.
 bool TakesValue(std::string_view name) {
-  return name == "--format" || name == "--separator" || name == "--file";
+  return name == "--format" || name == "--separator" || name == "--file" || name == "--encoding";
 }
 
 bool IsFlag(std::string_view name) {
@@ -114,6 +114,14 @@ std::variant<Request, UsageError> ParseCommandLine(const std::vector<std::string
       } else {
         fail(UsageProblem::UnknownSeparator, *value);
       }
+    } else if (name == "--encoding") {
+      if (const auto encoding = EncodingNamed(*value)) {
+        request.encoding = *encoding;
+      } else {
+        fail(UsageProblem::UnknownEncoding, *value);
+      }
+      if (!usedFileOrSummary) fileOrSummary = name;
+      usedFileOrSummary = true;
     } else {
       if (request.file) fail(UsageProblem::FileTwice, name);
       request.file = std::string(*value);

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "calc/encoding.h"
+
 namespace calc {
 
 enum class Command { Concrete, Bars };
@@ -42,6 +44,9 @@ struct Request {
   // bars [GROUP...] [--file PATH] [--summary]
   std::vector<std::string> groups;
   std::optional<std::string> file;
+  // The file's encoding as --encoding names it; nullopt to tell it from
+  // the file.
+  std::optional<Encoding> encoding;
   bool summary = false;
 };
 
@@ -53,11 +58,12 @@ enum class UsageProblem {
   MissingValue,         // --format at the end
   UnknownFormat,        // --format xml
   UnknownSeparator,     // --separator ;
+  UnknownEncoding,      // --encoding latin1
   NoCommand,            // nothing but options
   UnknownCommand,       // lorit-calc steel
   MissingClass,         // lorit-calc concrete
   ExtraArgument,        // lorit-calc concrete C25/30 П2 x
-  OptionNotForCommand,  // --plain with bars, --file or --summary with concrete
+  OptionNotForCommand,  // --plain with bars, --file, --encoding or --summary with concrete
   MalformedGroup,       // 12:10 (not DIAMETER:COUNT:LENGTH)
   NoGroups,             // lorit-calc bars
   GroupsAndFile,        // lorit-calc bars 12:1:1000 --file s.csv
@@ -77,10 +83,12 @@ struct UsageError {
 // --version win over everything after them and over any error. A GROUP has
 // the form DIAMETER:COUNT:LENGTH with three non-empty parts; what the parts
 // say is judged later, as data. For --format and --separator the last one
-// given counts; --file may be given once.
+// given counts; --file may be given once. --encoding takes a name of
+// kEncodingNames in any letter case.
 //   {"concrete", "C25/30", "П2", "--plain"} -> Concrete, "C25/30", "П2", plain
 //   {"bars", "12:10:6000", "--format=json"} -> Bars, groups {"12:10:6000"}, Json
 //   {"bars", "12:10"} -> UsageError{MalformedGroup, "12:10"}
+//   {"bars", "--file=s.csv", "--encoding", "Windows-1251"} -> Bars, file "s.csv", Cp1251
 //   {"bars", "12:1:1", "--summary", "--format=report"}
 //     -> UsageError{SummaryInReport, "--summary"}
 std::variant<Request, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments);

@@ -29,7 +29,7 @@ inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
 // A csv field: the text as it is, or in double quotes with each quote
 // doubled when it holds the delimiter, a quote or a line break, or starts
-// with '#' (which at the start of a line would read back as a comment).
+// with '#' (which tools that take such lines for comments would skip).
 //   AppendCsvField(line, "a;b", ';') appends "\"a;b\""
 void AppendCsvField(std::string& line, std::string_view text, char delimiter);
 
@@ -45,9 +45,10 @@ void AppendCsvRecord(std::string& line, const std::array<std::string_view, N>& f
 }
 
 // A text as a tsv field: as it is, or, when it holds a quote or starts with
-// '#' (which would not read back as written), in double quotes as a csv
-// field with the delimiter tab, made in `quoted`. Texts never hold a tab
-// or line break: marks with control characters are refused on reading.
+// '#' (which tools that take such lines for comments would skip), in
+// double quotes as a csv field with the delimiter tab, made in `quoted`.
+// Texts never hold a tab or line break: marks with control characters are
+// refused on reading.
 //   TsvField("#1", quoted) -> "\"#1\""; TsvField("K-1", quoted) -> "K-1"
 std::string_view TsvField(std::string_view text, std::string& quoted);
 

@@ -1,5 +1,6 @@
 #include "calc/messages.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -110,14 +111,59 @@ std::string Around(console::ArgumentProblem problem, const std::string& quoted,
   return std::string(words.before) + quoted + std::string(words.after);
 }
 
-// The names --format takes: "text, tsv, csv, json or report".
-std::string FormatList(const Voice& voice) {
+// Names joined as "a, b, c or d".
+template <std::size_t N, typename Entry>
+std::string ChoiceList(const std::array<Entry, N>& entries, std::size_t count, const Voice& voice) {
   std::string list;
-  for (std::size_t i = 0; i < kFormatNames.size(); ++i) {
-    if (i > 0) list += i + 1 < kFormatNames.size() ? ", " : Pick(voice, " or ", " или ");
-    list += kFormatNames[i].name;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 < count ? ", " : Pick(voice, " or ", " или ");
+    list += entries[i].name;
   }
   return list;
+}
+
+// The names --format takes: "text, tsv, csv, json or report".
+std::string FormatList(const Voice& voice) {
+  return ChoiceList(kFormatNames, kFormatNames.size(), voice);
+}
+
+// The encodings' own names, which --encoding takes: "utf-8, ... or cp866".
+std::string EncodingList(const Voice& voice) {
+  return ChoiceList(kEncodingNames, kEncodingCount, voice);
+}
+
+// How a header line that was not recognised was read: "the line was read
+// as CP1251, since the file is not UTF-8 (see --encoding), and ends in CR LF".
+std::string HowRead(const Header& header, const Voice& voice) {
+  std::string text = Pick(voice, "the line was read as ", "строка прочитана в кодировке ") +
+                     ShownName(header.encoding);
+  switch (header.encodingChoice) {
+    case EncodingChoice::Given:
+      text += Pick(voice, ", as --encoding says, and", ", заданной --encoding, и");
+      break;
+    case EncodingChoice::ByteOrderMark:
+      text += Pick(voice, ", as its byte-order mark says (see --encoding), and",
+                   " по метке порядка байтов (см. --encoding) и");
+      break;
+    case EncodingChoice::ValidUtf8:
+      text += Pick(voice, " (see --encoding) and", " (см. --encoding) и");
+      break;
+    case EncodingChoice::NotUtf8:
+      text += Pick(voice, ", since the file is not UTF-8 (see --encoding), and",
+                   ", так как файл не в UTF-8 (см. --encoding), и");
+      break;
+  }
+  switch (header.lineEnd) {
+    case LineEnd::Lf:
+      return text + Pick(voice, " ends in LF", " заканчивается на LF");
+    case LineEnd::CrLf:
+      return text + Pick(voice, " ends in CR LF", " заканчивается на CR LF");
+    case LineEnd::Cr:
+      return text + Pick(voice, " ends in CR", " заканчивается на CR");
+    case LineEnd::None:
+      break;
+  }
+  return text + Pick(voice, " is the last line", " последняя в файле");
 }
 
 }  // namespace
@@ -150,13 +196,17 @@ std::string HelpText(const Voice& voice, char defaultSeparator) {
            "                        (по умолчанию как в окне программы, здесь " +
            separator +
            ")\n"
+           "  --encoding КОДИРОВКА  кодировка файла спецификации: utf-8, utf-16le,\n"
+           "                        utf-16be, cp1251, koi8-r или cp866 (по умолчанию по\n"
+           "                        метке порядка байтов, иначе UTF-8, а если файл не\n"
+           "                        в UTF-8, то CP1251)\n"
            "  --help                показать эту справку и выйти\n"
            "  --version             показать версию и выйти\n"
            "\n"
            "Первая строка файла спецификации называет столбцы: Диаметр, Кол-во,\n"
            "\"Длина, мм\" и, если нужно, Марка (или diameter, count, length, mark),\n"
-           "через табуляцию, ';' или ','. Пустые строки и строки, начинающиеся с '#',\n"
-           "пропускаются.\n"
+           "через табуляцию, ';' или ','. Пустые строки пропускаются, а строки,\n"
+           "начинающиеся с '#', — только до заголовка: после него каждая строка — группа.\n"
            "\n"
            "Код завершения: 0 при успехе, 1 при неверных данных или ошибке записи,\n"
            "2 при неверном аргументе. Примеры — на странице руководства lorit-calc(1).\n";
@@ -184,12 +234,17 @@ std::string HelpText(const Voice& voice, char defaultSeparator) {
          "                        (default: the window's, here " +
          separator +
          ")\n"
+         "  --encoding NAME       the schedule file's encoding: utf-8, utf-16le,\n"
+         "                        utf-16be, cp1251, koi8-r or cp866 (default: as its\n"
+         "                        byte-order mark says, else UTF-8, or CP1251 when the\n"
+         "                        file is not UTF-8)\n"
          "  --help                show this help and exit\n"
          "  --version             show the version and exit\n"
          "\n"
          "A schedule file starts with a header naming its columns: diameter, count,\n"
          "length and optionally mark (or Диаметр, Кол-во, \"Длина, мм\", Марка), separated\n"
-         "by tabs, ';' or ','. Empty lines and lines starting with '#' are skipped.\n"
+         "by tabs, ';' or ','. Empty lines are skipped, and so are lines starting with\n"
+         "'#' before the header; after it every other line is a group.\n"
          "\n"
          "Exit status: 0 on success, 1 on bad input or a failed write, 2 on a wrong\n"
          "argument. The manual page lorit-calc(1) has examples.\n";
@@ -213,6 +268,10 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
     case UsageProblem::UnknownFormat:
       problem = Pick(voice, "unknown format ", "неизвестный формат ") + subject + " (" +
                 FormatList(voice) + ")";
+      break;
+    case UsageProblem::UnknownEncoding:
+      problem = Pick(voice, "unknown encoding ", "неизвестная кодировка ") + subject + " (" +
+                EncodingList(voice) + ")";
       break;
     case UsageProblem::UnknownSeparator:
       problem = voice.russian ? "десятичный разделитель — " + Quoted(",", voice) + " или " +
@@ -299,7 +358,7 @@ std::string LineMessage(const Place& place, LineProblem problem, std::size_t fou
       return std::string(kProgram) + FileName(place.file, voice) + ": " +
              Pick(voice, "no header line; ", "нет строки заголовка; ") + HeaderRule(voice) + "\n";
     case LineProblem::HeaderNotRecognised:
-      text = HeaderRule(voice);
+      text = HeaderRule(voice) + "; " + HowRead(header, voice);
       break;
     case LineProblem::DuplicateColumn:
       text = voice.russian ? "столбец " + Quoted(duplicate, voice) + " назван дважды"
@@ -326,7 +385,17 @@ std::string LineMessage(const Place& place, LineProblem problem, std::size_t fou
                                  ", but the header has " + std::to_string(header.fieldCount);
       break;
     case LineProblem::TooLong:
-      text = Pick(voice, "the line is longer than 1 MiB", "строка длиннее 1 МиБ");
+      text = Pick(voice, "the line is longer than 1 MiB; the file is not read further",
+                  "строка длиннее 1 МиБ; дальше файл не читается");
+      break;
+    case LineProblem::LineBreakInField:
+      text = Pick(voice, "column ", "столбец ") + std::to_string(found + 1) + " " +
+             Quoted(found < header.names.size() ? header.names[found] : "", voice) + ": " +
+             Pick(voice,
+                  "a line break inside the quoted field; a mark, diameter, count or length is "
+                  "one line",
+                  "перевод строки внутри поля в кавычках; марка, диаметр, количество и длина "
+                  "пишутся в одну строку");
       break;
     case LineProblem::None:
     case LineProblem::ReadFailed:

@@ -42,7 +42,10 @@ struct Place {
 };
 
 // A line of a schedule that cannot be read (LineProblem other than None and
-// ReadFailed). `header` gives the expected field count.
+// ReadFailed). `found` is the number of fields for WrongFieldCount and the
+// field's index for LineBreakInField; `header` gives the expected field
+// count and the column names, and for HeaderNotRecognised how the line was
+// read (encoding and line end).
 std::string LineMessage(const Place& place, LineProblem problem, std::size_t found,
                         const Header& header, std::string_view duplicate, const Voice& voice);
 

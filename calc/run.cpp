@@ -287,7 +287,7 @@ int Program::Schedule(const Request& request, Output& out) {
     source = opened.get();
   }
 
-  ScheduleReader reader(*source);
+  ScheduleReader reader(*source, request.encoding);
   const LineProblem problem = reader.ReadHeader();
   if (problem == LineProblem::ReadFailed) {
     Say(ReadFailedMessage(file, static_cast<int>(reader.Detail()), voice_));

@@ -1,24 +1,21 @@
 #include "calc/schedule.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "calc/formats.h"
 #include "rebar/page_fields.h"
-#include "report/record.h"
+#include "report/page_table.h"
 
 namespace calc {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDelimiters = "\t;,";
-constexpr std::size_t kReadSize = 1 << 16;
-// The columns every header has.
-constexpr std::array kNumberColumns{Column::Diameter, Column::Count, Column::Length};
 
 bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
+  // A loop rather than find_first_not_of: most fields are not blank, and
+  // this answers at their first character.
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -28,7 +25,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // Lower case of ASCII letters and of the Cyrillic capitals А to Я and Ё,
-// which is all the column names need.
+// which is all the column names and total captions need.
 std::string Lowered(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -57,236 +54,76 @@ std::string Lowered(std::string_view text) {
   return out;
 }
 
+struct ColumnName {
+  std::string lowered;
+  Column column;
+};
+
+// Every name a header may give a column, in lower case.
+std::vector<ColumnName> MakeColumnNames() {
+  std::vector<ColumnName> names{{Lowered(kMarkName), Column::Mark},
+                                {Lowered(rebar::kMarkCaption), Column::Mark},
+                                {Lowered(rebar::kMarkCaptionEnglish), Column::Mark}};
+  const std::array<std::pair<rebar::Column, Column>, 3> numbers{{
+      {rebar::kDiameterColumn, Column::Diameter},
+      {rebar::kCountColumn, Column::Count},
+      {rebar::kLengthColumn, Column::Length},
+  }};
+  const std::array<std::string_view, 3> written{kDiameterName, kCountName, kLengthName};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const auto [page, column] = numbers[i];
+    const numtext::ShownField& field = rebar::kColumns[page];
+    // The caption as the page shows it, with its unit as the copied table
+    // heads it, without a unit that it ends in ("Длина, мм" -> "Длина"),
+    // and in English as the English text table heads it ("Length, mm").
+    std::string_view bare = field.caption;
+    const std::string suffix = ", " + std::string(field.unit);
+    if (!field.unit.empty() && bare.ends_with(suffix)) bare.remove_suffix(suffix.size());
+    const std::string withUnit = report::CaptionWithUnit(field);
+    for (const std::string_view name :
+         {written[i], field.caption, std::string_view(withUnit), bare, field.english}) {
+      names.push_back({Lowered(name), column});
+    }
+  }
+  return names;
+}
+
+bool IsTotalCaption(std::string_view text) {
+  static const std::array<std::string, 3> captions{
+      Lowered(kTotalName), Lowered(rebar::kTotalCaption), Lowered(rebar::kTotalCaptionEnglish)};
+  const std::string lowered = Lowered(Trimmed(text));
+  return std::find(captions.begin(), captions.end(), lowered) != captions.end();
+}
+
 }  // namespace
 
 std::optional<Column> ColumnNamed(std::string_view name) {
-  // The names lorit-calc writes, the window's captions, and the length's
-  // without its unit and as the English text table heads it.
+  static const std::vector<ColumnName> names = MakeColumnNames();
   const std::string lowered = Lowered(Trimmed(name));
-  const auto caption = [](rebar::Column column) {
-    return Lowered(rebar::kColumns[column].caption);
-  };
-  if (lowered == kMarkName || lowered == Lowered(rebar::kMarkCaption)) return Column::Mark;
-  if (lowered == kDiameterName || lowered == caption(rebar::kDiameterColumn)) {
-    return Column::Diameter;
-  }
-  if (lowered == kCountName || lowered == caption(rebar::kCountColumn)) return Column::Count;
-  if (lowered == kLengthName || lowered == caption(rebar::kLengthColumn) ||
-      lowered == "length, mm" || lowered == "длина") {
-    return Column::Length;
+  for (const ColumnName& entry : names) {
+    if (entry.lowered == lowered) return entry.column;
   }
   return std::nullopt;
 }
 
-ScheduleReader::ScheduleReader(ByteSource& source) : source_(source) { buffer_.resize(kReadSize); }
+ScheduleReader::ScheduleReader(ByteSource& source, std::optional<Encoding> encoding)
+    : records_(source, encoding) {}
 
-// The next line without its line end ("\n", or "\r\n"); false at the end of
-// the input or on a read error. A line longer than kMaxRecord is skipped to
-// its end and given as empty, with overlong_ set.
-bool ScheduleReader::NextPhysicalLine(std::string_view& line) {
-  overlong_ = false;
-  std::size_t searched = begin_;
-  while (true) {
-    const char* data = buffer_.data();
-    const auto* found =
-        static_cast<const char*>(std::memchr(data + searched, '\n', end_ - searched));
-    if (found != nullptr || (ended_ && begin_ < end_)) {
-      const std::size_t stop = found != nullptr ? static_cast<std::size_t>(found - data) : end_;
-      line = std::string_view(data + begin_, stop - begin_);
-      begin_ = found != nullptr ? stop + 1 : end_;
-      if (line.size() > kMaxRecord) {
-        overlong_ = true;
-        line = {};
-      }
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (first_ && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        line.remove_prefix(kByteOrderMark.size());
-      }
-      first_ = false;
-      ++lineNumber_;
-      return true;
-    }
-    if (ended_) return false;
-    if (end_ - begin_ > kMaxRecord) {
-      SkipRestOfLine();
-      line = {};
-      first_ = false;
-      ++lineNumber_;
-      return true;
-    }
-    // Keep the unfinished line at the front and read more after it.
-    if (begin_ > 0) {
-      std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-      end_ -= begin_;
-      begin_ = 0;
-    }
-    searched = end_;
-    if (buffer_.size() - end_ < kReadSize) buffer_.resize(end_ + kReadSize);
-    Fill();
-  }
-}
-
-// Reads once after end_; a failure or the end of the input sets ended_.
-void ScheduleReader::Fill() {
-  const long count = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
-  if (count <= 0) {
-    if (count < 0) readError_ = static_cast<int>(-count);
-    ended_ = true;
-    return;
-  }
-  end_ += static_cast<std::size_t>(count);
-}
-
-// Drops what is held of an overlong line and reads on to its end.
-void ScheduleReader::SkipRestOfLine() {
-  overlong_ = true;
-  begin_ = end_ = 0;
-  while (!ended_) {
-    Fill();
-    const auto* found = static_cast<const char*>(std::memchr(buffer_.data(), '\n', end_));
-    if (found != nullptr) {
-      begin_ = static_cast<std::size_t>(found - buffer_.data()) + 1;
-      return;
-    }
-    end_ = 0;
-  }
-}
-
-namespace {
-
-// Where a record's text stands after some of its characters: at the start
-// of a field, inside an unquoted or a quoted one, or just after a quote
-// inside a quoted one (which closes it, or starts a doubled quote).
-enum class QuoteState { FieldStart, Unquoted, Quoted, QuoteInQuoted };
-
-QuoteState Scan(std::string_view text, char delimiter, QuoteState state) {
-  for (const char c : text) {
-    switch (state) {
-      case QuoteState::FieldStart:
-        state = c == '"' ? QuoteState::Quoted
-                         : (c == delimiter ? QuoteState::FieldStart : QuoteState::Unquoted);
-        break;
-      case QuoteState::Unquoted:
-        if (c == delimiter) state = QuoteState::FieldStart;
-        break;
-      case QuoteState::Quoted:
-        if (c == '"') state = QuoteState::QuoteInQuoted;
-        break;
-      case QuoteState::QuoteInQuoted:
-        state = c == '"' ? QuoteState::Quoted
-                         : (c == delimiter ? QuoteState::FieldStart : QuoteState::Unquoted);
-        break;
-    }
-  }
-  return state;
-}
-
-}  // namespace
-
-// The next record's text: one physical line, or several joined by "\n"
-// while a quoted field is open at the end of a line (with `delimiter`
-// separating fields; 0 for the header, which is one line). Empty and blank
-// lines and comments before it are skipped. False at the end of the input.
-bool ScheduleReader::NextRecordText(std::string_view& record, char delimiter) {
-  std::string_view line;
-  do {
-    if (!NextPhysicalLine(line)) return false;
-  } while (!overlong_ && (IsBlank(line) || line.front() == '#'));
-  recordLine_ = lineNumber_;
-  if (overlong_) {
-    problem_ = LineProblem::TooLong;
-    return true;
-  }
-  hasQuote_ = line.find('"') != std::string_view::npos;
-  if (delimiter == 0 || !hasQuote_) {
-    record = line;
-    return true;
-  }
-  QuoteState state = Scan(line, delimiter, QuoteState::FieldStart);
-  if (state != QuoteState::Quoted) {
-    record = line;
-    return true;
-  }
-  record_.assign(line);
-  while (state == QuoteState::Quoted && NextPhysicalLine(line)) {
-    if (overlong_ || record_.size() + 1 + line.size() > kMaxRecord) {
-      problem_ = LineProblem::TooLong;
-      return true;
-    }
-    record_ += '\n';
-    record_.append(line);
-    state = Scan(line, delimiter, QuoteState::Quoted);
-  }
-  record = record_;
-  return true;
-}
-
-LineProblem ScheduleReader::Split(std::string_view record, char delimiter) {
-  fields_.clear();
-  if (!hasQuote_) {
-    // Fields are short: one pass over the characters beats a search per field.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-      if (record[i] == delimiter) {
-        fields_.push_back(record.substr(start, i - start));
-        start = i + 1;
-      }
-    }
-    fields_.push_back(record.substr(start));
-    return LineProblem::None;
-  }
-  // Unquoted texts are never longer than the record, so with this much
-  // reserved the views into unquoted_ stay valid while it grows.
-  unquoted_.clear();
-  unquoted_.reserve(record.size());
-  std::size_t i = 0;
-  while (true) {
-    const std::size_t start = unquoted_.size();
-    if (i < record.size() && record[i] == '"') {
-      ++i;
-      while (true) {
-        if (i == record.size()) return LineProblem::UnclosedQuote;
-        const char c = record[i++];
-        if (c == '"') {
-          if (i < record.size() && record[i] == '"') {
-            unquoted_ += '"';
-            ++i;
-            continue;
-          }
-          break;
-        }
-        unquoted_ += c;
-      }
-      fields_.emplace_back(unquoted_.data() + start, unquoted_.size() - start);
-      if (i == record.size()) return LineProblem::None;
-      if (record[i] != delimiter) return LineProblem::TextAfterQuote;
-      ++i;
-      continue;
-    }
-    const std::size_t end = std::min(record.find(delimiter, i), record.size());
-    const std::string_view text = record.substr(i, end - i);
-    if (text.find('"') != std::string_view::npos) return LineProblem::QuoteInsideField;
-    unquoted_.append(text);
-    fields_.emplace_back(unquoted_.data() + start, text.size());
-    if (end == record.size()) return LineProblem::None;
-    i = end + 1;
-  }
-}
-
-LineProblem ScheduleReader::RecogniseHeader(std::string_view record) {
+LineProblem ScheduleReader::RecogniseHeader(std::string_view text) {
   bool duplicate = false;
   for (const char delimiter : kDelimiters) {
-    if (Split(record, delimiter) != LineProblem::None) continue;
+    if (records_.Split(text, delimiter) != LineProblem::None) continue;
+    const std::vector<std::string_view>& fields = records_.Fields();
     Header header;
     header.delimiter = delimiter;
-    header.fieldCount = fields_.size();
+    header.fieldCount = fields.size();
     std::string_view repeated;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      header.names.emplace_back(fields_[i]);
-      const std::optional<Column> column = ColumnNamed(fields_[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      header.names.emplace_back(fields[i]);
+      const std::optional<Column> column = ColumnNamed(fields[i]);
       if (!column) continue;
       auto& position = header.position[static_cast<std::size_t>(*column)];
-      if (position && repeated.empty()) repeated = fields_[i];
+      if (position && repeated.empty()) repeated = fields[i];
       if (!position) position = i;
     }
     if (!header.PositionOf(Column::Diameter) || !header.PositionOf(Column::Count) ||
@@ -298,56 +135,74 @@ LineProblem ScheduleReader::RecogniseHeader(std::string_view record) {
       duplicate = true;
       continue;
     }
+    header.encoding = header_.encoding;
+    header.encodingChoice = header_.encodingChoice;
+    header.lineEnd = header_.lineEnd;
     header_ = std::move(header);
     return LineProblem::None;
   }
   return duplicate ? LineProblem::DuplicateColumn : LineProblem::HeaderNotRecognised;
 }
 
-bool ScheduleReader::IsTotalLine() const {
-  const auto mark = header_.PositionOf(Column::Mark);
-  if (!mark || Trimmed(fields_[*mark]) != kTotalName) return false;
-  return std::all_of(kNumberColumns.begin(), kNumberColumns.end(), [this](Column column) {
-    return IsBlank(fields_[*header_.PositionOf(column)]);
-  });
+LineProblem ScheduleReader::ReadHeader() {
+  std::string_view line;
+  while (records_.NextLine(line)) {
+    if (IsBlank(line) || line.front() == '#') continue;
+    const std::string_view text = records_.SettleEncoding();
+    header_.encoding = records_.encoding();
+    header_.encodingChoice = records_.encodingChoice();
+    header_.lineEnd = records_.LastLineEnd();
+    return problem_ = RecogniseHeader(text);
+  }
+  problem_ = records_.Problem();
+  if (problem_ == LineProblem::ReadFailed) detail_ = static_cast<std::size_t>(records_.ReadError());
+  if (problem_ == LineProblem::None) problem_ = LineProblem::NoHeader;
+  return problem_;
 }
 
-LineProblem ScheduleReader::ReadHeader() {
-  problem_ = LineProblem::None;
-  std::string_view record;
-  if (!NextRecordText(record, 0)) {
-    recordLine_ = lineNumber_;
-    if (readError_ != 0) {
-      detail_ = static_cast<std::size_t>(readError_);
-      readErrorReported_ = true;
-      return problem_ = LineProblem::ReadFailed;
-    }
-    return problem_ = LineProblem::NoHeader;
+bool ScheduleReader::IsTotalLine() const {
+  const std::vector<std::string_view>& fields = records_.Fields();
+  if (!IsBlank(fields[*header_.PositionOf(Column::Count)]) ||
+      !IsBlank(fields[*header_.PositionOf(Column::Length)])) {
+    return false;
   }
-  if (problem_ != LineProblem::None) return problem_;
-  return problem_ = RecogniseHeader(record);
+  const std::string_view diameter = fields[*header_.PositionOf(Column::Diameter)];
+  const auto mark = header_.PositionOf(Column::Mark);
+  if (mark && !IsBlank(fields[*mark])) return IsBlank(diameter) && IsTotalCaption(fields[*mark]);
+  return IsTotalCaption(diameter);
+}
+
+std::optional<std::size_t> ScheduleReader::FieldWithLineBreak() const {
+  // In the record's text every line end inside quotes became "\n".
+  for (const auto& position : header_.position) {
+    if (position && records_.Fields()[*position].find('\n') != std::string_view::npos) {
+      return position;
+    }
+  }
+  return std::nullopt;
 }
 
 bool ScheduleReader::Next() {
   while (true) {
-    problem_ = LineProblem::None;
-    std::string_view record;
-    if (!NextRecordText(record, header_.delimiter)) {
-      if (readError_ == 0 || readErrorReported_) return false;
-      readErrorReported_ = true;
-      recordLine_ = lineNumber_ + 1;
-      detail_ = static_cast<std::size_t>(readError_);
-      problem_ = LineProblem::ReadFailed;
-      return true;
+    if (!records_.NextRecord(header_.delimiter)) return false;
+    problem_ = records_.Problem();
+    if (problem_ == LineProblem::ReadFailed) {
+      detail_ = static_cast<std::size_t>(records_.ReadError());
     }
     if (problem_ != LineProblem::None) return true;
-    problem_ = Split(record, header_.delimiter);
-    if (problem_ != LineProblem::None) return true;
-    if (std::all_of(fields_.begin(), fields_.end(), IsBlank)) continue;
-    if (fields_.size() != header_.fieldCount) {
+    const std::vector<std::string_view>& fields = records_.Fields();
+    if (std::all_of(fields.begin(), fields.end(), IsBlank)) continue;
+    if (fields.size() != header_.fieldCount) {
       problem_ = LineProblem::WrongFieldCount;
-      detail_ = fields_.size();
+      detail_ = fields.size();
       return true;
+    }
+    if (records_.SpansLines()) {
+      if (const auto field = FieldWithLineBreak()) {
+        problem_ = LineProblem::LineBreakInField;
+        detail_ = *field;
+        return true;
+      }
     }
     if (IsTotalLine()) continue;
     return true;

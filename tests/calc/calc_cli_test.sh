@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the built lorit-calc the way a user or a script would and checks its
 # exit status and both streams: help and version, wrong arguments, bad input
-# in English and Russian and in a KOI8-R locale, the calculation record, a full disk, a closed
-# standard output, a reader that goes away (`| head`), long schedules, and
-# that nothing ever waits for input it was not asked to read.
+# in English and Russian and in a KOI8-R locale, schedules as spreadsheets
+# save them (CP1251, UTF-16LE, CR-only, KOI8-R named), the window's copied
+# table from standard input, /dev/zero, the calculation record, a full
+# disk, a closed standard output, a reader that goes away (`| head`), long
+# schedules, and that nothing ever waits for input it was not asked to
+# read.
 #
 # Usage: calc_cli_test.sh [EMULATOR...] PROGRAM
 set -u
@@ -92,6 +95,37 @@ check report_ascii            0 out '^\| M1 \| .* \| m1 x n1 x l1 x 0\.001 \| 0\
 check report_bad_line         1 err "bad\.csv:3: column 3 'Кол-во': '1x' is not a number" out "${en[@]}" -- bars --file "$work/bad.csv" --format report
 check report_no_summary       2 err "option '--summary' does not go with --format report" out "${en[@]}" -- bars --file "$work/bad.csv" --summary --format report
 check report_no_summary_ru    2 err 'параметр «--summary» не сочетается с --format report' out "${ru[@]}" -- bars 12:1:1000 --format report --summary
+# Schedules as spreadsheets save them: CP1251 (Russian-language Windows),
+# "Unicode text" (UTF-16LE with its byte-order mark, tabs), CR-only line
+# ends; and endless input, which must end at the line limit.
+schedule='Марка;Диаметр;Кол-во;"Длина, мм"\r\nК1;12;10;6000\r\n#2;25;1;1000\r\n'
+printf "$schedule" | iconv -f UTF-8 -t CP1251 >"$work/cp1251.csv"
+{ printf '\xff\xfe'; printf "$schedule" | tr ';' '\t' | tr -d '"' | iconv -f UTF-8 -t UTF-16LE; } >"$work/unicode.txt"
+printf "$schedule" | tr -d '\n' >"$work/cr.csv"
+printf "$schedule" | iconv -f UTF-8 -t KOI8-R >"$work/koi8.csv"
+for file in cp1251.csv unicode.txt cr.csv; do
+  check "schedule_$file"      0 out '^К1	12	10	6000	11,310	53,280$'           err "${ru[@]}" -- bars --file "$work/$file" --format tsv
+  why=
+  [[ $(tail -2 "$out") == $'"#2"\t25\t1\t1000\t4,909\t3,840\ntotal\t\t\t\t16,219\t57,120' ]] ||
+    why=" the '#2' group or the total is wrong;"
+  verdict "schedule_${file}_total" "$why"
+done
+check schedule_koi8r_named    0 out '^К1	12	10	6000	11,310	53,280$'           err "${ru[@]}" -- bars --file "$work/koi8.csv" --format tsv --encoding KOI8-R
+check schedule_koi8r_unnamed  1 err 'в кодировке CP1251, так как файл не в UTF-8'    - "${ru[@]}" -- bars --file "$work/koi8.csv"
+check unknown_encoding        2 err "unknown encoding 'latin1' \(utf-8, utf-16le"    out "${en[@]}" -- bars --file "$work/cr.csv" --encoding latin1
+check dev_zero_ends           1 err '^lorit-calc: /dev/zero:1: the line is longer than 1 MiB' out "${en[@]}" -- bars --file /dev/zero
+
+# The table the window's "Копировать таблицу" puts on the clipboard, read
+# back from standard input: its captions, "07" bars, its total row skipped.
+printf 'Диаметр, мм\tКол-во\tДлина, мм\tПлощадь, см2\tМасса, кг\n12\t07\t1000\t7,917\t6,216\n3\t0\t1000\t0,000\t0,000\nВсего\t\t\t7,917\t6,216\n' >"$work/copied.tsv"
+timeout 10 "${base[@]}" "${ru[@]}" "${program[@]}" bars --file - --format tsv <"$work/copied.tsv" >"$work/out" 2>"$work/err"
+status=$? out=$work/out err=$work/err
+why=
+[[ $status == 0 ]] || why+=" exit status $status;"
+[[ $(cat "$out") == $'mark\tdiameter\tcount\tlength\tarea\tmass\n\t12\t07\t1000\t7,917\t6,216\n\t3\t0\t1000\t0,000\t0,000\ntotal\t\t\t\t7,917\t6,216' ]] ||
+  why+=" not read back as copied;"
+verdict window_copy_reads_back "$why"
+
 # Nothing after the bad line, and no total: the bad count never becomes 0.
 run "${en[@]}" -- bars --file "$work/bad.csv" --format tsv
 why=

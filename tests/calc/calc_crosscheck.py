@@ -250,34 +250,36 @@ def sum_texts(values, groups, shown):
 
 
 def schedule_file(rng, groups, with_mark):
-    """The text of a schedule file for the groups, and the line number (from
+    """The bytes of a schedule file for the groups, and the line number (from
     1) of each group's record. Random column order, names, separator,
-    quoting, line ends, byte-order mark, comments and blank lines."""
+    quoting, line ends, encoding, byte-order mark, comments before the
+    header and blank lines."""
     names = RUSSIAN if rng.random() < 0.5 else ENGLISH
     columns = ["diameter", "count", "length"] + (["mark"] if with_mark else [])
     rng.shuffle(columns)
     delimiter = rng.choice(("\t", ";", ","))
-    end = rng.choice(("\n", "\r\n"))
+    end = rng.choice(("\n", "\r\n", "\r"))
     quote_all = rng.random() < 0.2
     buf = io.StringIO(newline="")
     writer = csv.writer(buf, delimiter=delimiter, lineterminator=end,
                         quoting=csv.QUOTE_ALL if quote_all else csv.QUOTE_MINIMAL)
     lines = []
     line = 1
-    if rng.random() < 0.3:
-        buf.write("# bar schedule" + end)
+    while rng.random() < 0.3:
+        buf.write(rng.choice(("# bar schedule", "", "#")) + end)
         line += 1
     writer.writerow([names[c] for c in columns])
     line += 1
     for mark, di, count, length in groups:
         while rng.random() < 0.1:
-            buf.write(rng.choice(("", "# note", "   ")) + end)
+            buf.write(rng.choice(("", "   ")) + end)
             line += 1
         values = {"mark": mark, "diameter": ref.BARS[di][0], "count": count, "length": length}
         row = [values[c] for c in columns]
-        if not quote_all and row[0].startswith("#"):
-            # A line that starts with '#' is a comment; a mark that starts
-            # with one is written quoted.
+        if not quote_all and row[0].startswith("#") and rng.random() < 0.5:
+            # After the header a line that starts with '#' is a group: a mark
+            # that starts with one may be quoted or not (as LibreOffice
+            # writes it).
             buf.write('"%s"' % row[0].replace('"', '""'))
             buf.write(delimiter)
             writer.writerow(row[1:])
@@ -286,6 +288,17 @@ def schedule_file(rng, groups, with_mark):
         lines.append(line)
         line += 1
     text = buf.getvalue()
+    form = rng.random()
+    if form < 0.1:
+        # A spreadsheet's "Unicode text".
+        return ("\ufeff" + text).encode("utf-16-le"), lines
+    if form < 0.2 and names is RUSSIAN:
+        # What a spreadsheet under Russian-language Windows saves: told from
+        # UTF-8 by its header.
+        try:
+            return text.encode("cp1251"), lines
+        except UnicodeEncodeError:
+            pass
     if rng.random() < 0.2:
         text = "\ufeff" + text
     return text.encode("utf-8"), lines

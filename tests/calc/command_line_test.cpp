@@ -289,6 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SummaryInReport",
                 {"bars", "--summary", "--file", "s", "--format", "report"},
                 {UsageProblem::SummaryInReport, "--summary"}},
+        BadCase{"UnknownEncoding",
+                {"bars", "--file", "s", "--encoding", "latin1"},
+                {UsageProblem::UnknownEncoding, "latin1"}},
+        BadCase{"EncodingWithConcrete",
+                {"concrete", "C8/10", "--encoding=cp1251"},
+                {UsageProblem::OptionNotForCommand, "--encoding"}},
         BadCase{"ReportInCapitals",
                 {"concrete", "C8/10", "--format", "Report"},
                 {UsageProblem::UnknownFormat, "Report"}}),
@@ -309,6 +315,20 @@ TEST(HelpAndVersionTest, WinOverEverythingAndAnyEarlierError) {
   ASSERT_TRUE(std::holds_alternative<Request>(parsed));
   EXPECT_TRUE(std::get<Request>(parsed).version);
   EXPECT_FALSE(std::get<Request>(parsed).help);
+}
+
+TEST(EncodingOptionTest, NamedInAnyLetterCaseOrLeftToTheFile) {
+  for (const auto& [arguments, encoding] :
+       std::vector<std::pair<std::vector<std::string>, std::optional<calc::Encoding>>>{
+           {{"bars", "--file", "s"}, std::nullopt},
+           {{"bars", "--file", "s", "--encoding", "Windows-1251"}, calc::Encoding::Cp1251},
+           {{"--encoding=UTF-16LE", "bars", "--file=s"}, calc::Encoding::Utf16Le},
+           {{"bars", "--encoding", "koi8-r", "--file", "s", "--encoding", "utf8"},
+            calc::Encoding::Utf8}}) {
+    const auto parsed = ParseCommandLine(Views(arguments));
+    ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << arguments.back();
+    EXPECT_EQ(std::get<Request>(parsed).encoding, encoding) << arguments.back();
+  }
 }
 
 TEST(SplitGroupTest, ThreeParts) {

@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "lorit-calc: standard input:2: column 1 'mark': the text holds a tab, a line "
                     "break or another control character\n"},
         MessageCase{"MarkNotUtf8",
-                    {"bars", "--file", "-"},
+                    {"bars", "--file", "-", "--encoding", "utf-8"},
                     false,
                     "mark;diameter;count;length\n\xCA\xF0;12;1;1\n",
                     kExitBadInput,
@@ -200,7 +200,55 @@ INSTANTIATE_TEST_SUITE_P(
                     "12;10;6000\n",
                     kExitBadInput,
                     "lorit-calc: standard input:1: the header must name the columns diameter, "
-                    "count and length (and optionally mark), separated by tabs, ';' or ','\n"},
+                    "count and length (and optionally mark), separated by tabs, ';' or ','; the "
+                    "line was read as UTF-8 (see --encoding) and ends in LF\n"},
+        MessageCase{"HeaderNotRecognisedInCp1251",
+                    {"bars", "--file", "-"},
+                    true,
+                    "\xC4\xE8\xE0\xEC\xE5\xF2\xF0;\xCA\xEE\xEB;\xC4\xEB\xE8\xED\xE0\r\n1;2;3\r\n",
+                    kExitBadInput,
+                    "lorit-calc: стандартный ввод:1: в заголовке должны быть столбцы Диаметр, "
+                    "Кол-во и «Длина, мм» (и, если нужно, Марка), разделённые табуляцией, «;» или "
+                    "«,»; строка прочитана в кодировке CP1251, так как файл не в UTF-8 (см. "
+                    "--encoding), и заканчивается на CR LF\n"},
+        MessageCase{"HeaderNotRecognisedInAGivenEncoding",
+                    {"bars", "--file", "-", "--encoding", "KOI8-R"},
+                    false,
+                    "diameter;count;\xE4\xEC\xE9\xEE\r",
+                    kExitBadInput,
+                    "lorit-calc: standard input:1: the header must name the columns diameter, "
+                    "count and length (and optionally mark), separated by tabs, ';' or ','; the "
+                    "line was read as KOI8-R, as --encoding says, and ends in CR\n"},
+        MessageCase{"HeaderNotRecognisedInUtf16",
+                    {"bars", "--file", "-"},
+                    false,
+                    std::string("\xFE\xFF\0d\0;\0n", 8),
+                    kExitBadInput,
+                    "lorit-calc: standard input:1: the header must name the columns diameter, "
+                    "count and length (and optionally mark), separated by tabs, ';' or ','; the "
+                    "line was read as UTF-16BE, as its byte-order mark says (see --encoding), and "
+                    "is the last line\n"},
+        MessageCase{"TooLongEndsTheReading",
+                    {"bars", "--file", "-"},
+                    false,
+                    kSchedule + "12;1;1\n" + std::string(1 << 20, '1') + "1;1;1\n12;x;1\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:3: the line is longer than 1 MiB; the file is not "
+                    "read further\n"},
+        MessageCase{"LineBreakInAMark",
+                    {"bars", "--file", "-"},
+                    false,
+                    "mark;diameter;count;length\n\"K\r\n1\";12;1;1\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:2: column 1 'mark': a line break inside the quoted "
+                    "field; a mark, diameter, count or length is one line\n"},
+        MessageCase{"LineBreakInACountRussian",
+                    {"bars", "--file", "-"},
+                    true,
+                    "Диаметр;Кол-во;Длина, мм\n12;\"1\n\";1\n",
+                    kExitBadInput,
+                    "lorit-calc: стандартный ввод:2: столбец 2 «Кол-во»: перевод строки внутри "
+                    "поля в кавычках; марка, диаметр, количество и длина пишутся в одну строку\n"},
         MessageCase{"NoHeaderRussian",
                     {"bars", "--file", "-"},
                     true,
@@ -264,6 +312,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kExitUsage,
                     "lorit-calc: unknown format 'xml' (text, tsv, csv, json or report)\nTry "
                     "'lorit-calc --help' for more information.\n"},
+        MessageCase{"UnknownEncoding",
+                    {"bars", "--file", "s.csv", "--encoding", "latin1"},
+                    false,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: unknown encoding 'latin1' (utf-8, utf-16le, utf-16be, cp1251, "
+                    "koi8-r or cp866)\nTry 'lorit-calc --help' for more information.\n"},
+        MessageCase{"UnknownEncodingRussian",
+                    {"bars", "--file", "s.csv", "--encoding=1251"},
+                    true,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: неизвестная кодировка «1251» (utf-8, utf-16le, utf-16be, cp1251, "
+                    "koi8-r или cp866)\nСправка: lorit-calc --help\n"},
+        MessageCase{"EncodingWithConcrete",
+                    {"concrete", "C8/10", "--encoding", "cp1251"},
+                    false,
+                    "",
+                    kExitUsage,
+                    "lorit-calc: option '--encoding' belongs to the command bars\nTry 'lorit-calc "
+                    "--help' for more information.\n"},
         MessageCase{"UnknownFormatRussian",
                     {"concrete", "C8/10", "--format", "md"},
                     true,

@@ -246,4 +246,15 @@ TEST(HelpTest, InTheUsersLanguageWithTheirSeparator) {
   EXPECT_EQ(version.err, "");
 }
 
+// The help lists every encoding --encoding takes, by its own name.
+TEST(HelpTest, NamesEveryEncoding) {
+  const std::string english = RunCalc({"--help"}).out;
+  const std::string russian = RunCalc({"--help"}, kRussian).out;
+  for (std::size_t i = 0; i < calc::kEncodingCount; ++i) {
+    const std::string name(calc::kEncodingNames[i].name);
+    EXPECT_NE(english.find(name), std::string::npos) << name;
+    EXPECT_NE(russian.find(name), std::string::npos) << name;
+  }
+}
+
 }  // namespace

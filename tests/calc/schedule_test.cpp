@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
+
+#include "reading_fixture.h"
 
 namespace {
 
@@ -15,21 +18,9 @@ using calc::Column;
 using calc::LineProblem;
 using calc::ScheduleReader;
 using calc::StringSource;
-
-// One record as the reader gives it: its line, its fields (or its problem).
-struct Got {
-  std::size_t line;
-  std::vector<std::string> fields;
-  LineProblem problem = LineProblem::None;
-
-  bool operator==(const Got&) const = default;
-};
-
-void PrintTo(const Got& g, std::ostream* os) {
-  *os << "line " << g.line << " problem " << static_cast<int>(g.problem) << " {";
-  for (const auto& f : g.fields) *os << '[' << f << ']';
-  *os << '}';
-}
+using calc_testing::CutSource;
+using calc_testing::EndlessSource;
+using calc_testing::Got;
 
 // Everything after the header, read from pieces of `piece` bytes.
 std::vector<Got> ReadAll(const std::string& text, std::size_t piece, char* delimiter = nullptr) {
@@ -38,13 +29,7 @@ std::vector<Got> ReadAll(const std::string& text, std::size_t piece, char* delim
   EXPECT_EQ(reader.ReadHeader(), LineProblem::None) << text;
   if (delimiter != nullptr) *delimiter = reader.header().delimiter;
   std::vector<Got> got;
-  while (reader.Next()) {
-    Got g{reader.Line(), {}, reader.Problem()};
-    if (g.problem == LineProblem::None) {
-      for (const auto field : reader.Fields()) g.fields.emplace_back(field);
-    }
-    got.push_back(g);
-  }
+  while (reader.Next()) got.push_back(calc_testing::Current(reader));
   return got;
 }
 
@@ -104,18 +89,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "diameter;count;length\n12;1;2\n",
                  ';',
                  {{2, {"12", "1", "2"}}}},
-        FileCase{"CommentsAndBlankLinesSkipped",
+        FileCase{"CommentsOnlyBeforeTheHeader",
                  "# schedule\n\ndiameter;count;length\n\n   \n# 12;1;2\n12;1;2\n\t\n;;\n14;1;2\n",
                  ';',
-                 {{7, {"12", "1", "2"}}, {10, {"14", "1", "2"}}}},
+                 {{6, {"# 12", "1", "2"}}, {7, {"12", "1", "2"}}, {10, {"14", "1", "2"}}}},
         FileCase{"QuotedFields",
                  "mark;diameter;count;length\n\"a;b\";\"12\";\"\";\"say \"\"hi\"\"\"\n",
                  ';',
                  {{2, {"a;b", "12", "", "say \"hi\""}}}},
         FileCase{"QuotedLineBreakKeepsTheFirstLineNumber",
-                 "mark;diameter;count;length\n\"two\r\nlines\";12;1;2\nx;14;1;2\n",
+                 "note;diameter;count;length\n\"two\r\nlines\";12;1;2\nx;14;1;2\n",
                  ';',
                  {{2, {"two\nlines", "12", "1", "2"}}, {4, {"x", "14", "1", "2"}}}},
+        FileCase{"QuotedLineBreakInAUsedColumnIsRefused",
+                 "mark;diameter;count;length\n\"two\r\nlines\";12;1;2\nx;\"1\n2\";1;2\nx;14;1;2\n",
+                 ';',
+                 {{2, {}, LineProblem::LineBreakInField},
+                  {4, {}, LineProblem::LineBreakInField},
+                  {6, {"x", "14", "1", "2"}}}},
+        // LibreOffice writes a mark starting with '#' without quotes.
+        FileCase{"HashMarkAfterTheHeaderIsAGroup",
+                 "# P1\nmark;diameter;count;length\n#2;12;1;1000\n",
+                 ';',
+                 {{3, {"#2", "12", "1", "1000"}}}},
+        FileCase{"CrOnlyLineEnds",
+                 "diameter;count;length\r12;1;2\r\r14;3;4\r",
+                 ';',
+                 {{2, {"12", "1", "2"}}, {4, {"14", "3", "4"}}}},
+        FileCase{"Cp1251RussianHeaderAndMark",
+                 "\xCC\xE0\xF0\xEA\xE0;\xC4\xE8\xE0\xEC\xE5\xF2\xF0;\xCA\xEE\xEB-\xE2\xEE;"
+                 "\xC4\xEB\xE8\xED\xE0, \xEC\xEC\r\n\xCA\x31;12;1;2\r\n",
+                 ';',
+                 {{2, {"К1", "12", "1", "2"}}}},
+        // The table the window copies: captions with units, a total row.
+        FileCase{"WindowsCopiedTable",
+                 "Диаметр, мм\tКол-во\tДлина, мм\tПлощадь, см2\tМасса, кг\n"
+                 "12\t07\t1000\t7,917\t6,216\nВсего\t\t\t7,917\t6,216\n",
+                 '\t',
+                 {{2, {"12", "07", "1000", "7,917", "6,216"}}}},
+        FileCase{"TotalLinesInEitherColumnAndAnyCase",
+                 "mark;diameter;count;length\ntotal;;;\nВсего;;;\n;ВСЕГО;;\n Total ; ; ; \n"
+                 ";Всего;1;\ntotal;12;;\n",
+                 ';',
+                 {{6, {"", "Всего", "1", ""}}, {7, {"total", "12", "", ""}}}},
         FileCase{"EmptyLastField",
                  "diameter;count;length;mark\n12;1;2;\n",
                  ';',
@@ -202,12 +218,13 @@ TEST(BadHeaderTest, DuplicateNamesTheSecondName) {
   EXPECT_EQ(reader.DuplicateName(), "Диаметр");
 }
 
-TEST(ScheduleLimitsTest, OverlongLineIsRefusedAndReadingGoesOn) {
-  const std::string text = "diameter;count;length\n" +
+// A line that never ends cannot be skipped to its end: the reading stops.
+TEST(ScheduleLimitsTest, OverlongLineIsRefusedAndReadingStops) {
+  const std::string text = "diameter;count;length\n12;1;2\n" +
                            std::string(ScheduleReader::kMaxRecord + 10, '1') + ";1;2\n12;1;2\n";
   for (const std::size_t piece : {std::size_t{1 << 16}, std::size_t{1000003}}) {
     EXPECT_EQ(ReadAll(text, piece),
-              (std::vector<Got>{{2, {}, LineProblem::TooLong}, {3, {"12", "1", "2"}}}));
+              (std::vector<Got>{{2, {"12", "1", "2"}}, {3, {}, LineProblem::TooLong}}));
   }
 }
 
@@ -244,6 +261,44 @@ TEST(ScheduleLimitsTest, ReadErrorIsReportedOnce) {
   EXPECT_FALSE(reader.Next());
 }
 
+// Endless input after a header, as /dev/zero gives it.
+TEST(ScheduleLimitsTest, EndlessLineIsReportedAtTheLimitWithoutReadingOn) {
+  EndlessSource source('1', "diameter;count;length\n");
+  ScheduleReader reader(source);
+  ASSERT_EQ(reader.ReadHeader(), LineProblem::None);
+  ASSERT_TRUE(reader.Next());
+  EXPECT_EQ(reader.Problem(), LineProblem::TooLong);
+  EXPECT_EQ(reader.Line(), 2u);
+  EXPECT_LT(source.read(), ScheduleReader::kMaxRecord + (std::size_t{1} << 18));
+  EXPECT_FALSE(reader.Next());
+}
+
+// Wherever reading fails, a header or row whose line has not ended is not
+// taken: the failure is reported instead.
+TEST(ScheduleLimitsTest, ReadFailureInsideALineTakesNothingOfIt) {
+  const std::string text = "diameter;count;length\n12;1;2\n14;3;4\n";
+  const std::size_t headerEnd = text.find('\n') + 1;
+  const std::size_t firstEnd = text.find('\n', headerEnd) + 1;
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    CutSource source(text, cut, text.size());
+    ScheduleReader reader(source);
+    if (cut < headerEnd) {
+      EXPECT_EQ(reader.ReadHeader(), LineProblem::ReadFailed) << cut;
+      EXPECT_EQ(reader.Detail(), static_cast<std::size_t>(EIO));
+      continue;
+    }
+    ASSERT_EQ(reader.ReadHeader(), LineProblem::None) << cut;
+    std::vector<Got> got;
+    while (reader.Next()) got.push_back(calc_testing::Current(reader));
+    std::vector<Got> expected;
+    if (cut >= firstEnd) expected.push_back({2, {"12", "1", "2"}});
+    if (cut == text.size()) expected.push_back({3, {"14", "3", "4"}});
+    expected.push_back(
+        {cut < firstEnd ? 2u : (cut < text.size() ? 3u : 4u), {}, LineProblem::ReadFailed});
+    EXPECT_EQ(got, expected) << "cut at " << cut;
+  }
+}
+
 struct NameCase {
   const char* name;
   const char* text;
@@ -258,23 +313,25 @@ TEST_P(ColumnNamedTest, EnglishAndRussianNames) {
   EXPECT_EQ(calc::ColumnNamed(GetParam().text), GetParam().column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ColumnNamedTest,
-                         testing::Values(NameCase{"Diameter", "diameter", Column::Diameter},
-                                         NameCase{"RussianDiameter", "Диаметр", Column::Diameter},
-                                         NameCase{"RussianDiameterCapitals", "ДИАМЕТР",
-                                                  Column::Diameter},
-                                         NameCase{"Count", "Count", Column::Count},
-                                         NameCase{"RussianCount", "Кол-во", Column::Count},
-                                         NameCase{"Length", "length", Column::Length},
-                                         NameCase{"LengthMm", "Length, mm", Column::Length},
-                                         NameCase{"RussianLength", "длина", Column::Length},
-                                         NameCase{"RussianLengthMm", "Длина, мм", Column::Length},
-                                         NameCase{"Mark", " mark\t", Column::Mark},
-                                         NameCase{"RussianMarkCapitals", "МАРКА", Column::Mark},
-                                         NameCase{"Area", "area", std::nullopt},
-                                         NameCase{"Misspelt", "lenght", std::nullopt},
-                                         NameCase{"LatinLookalike", "Mapka", std::nullopt},
-                                         NameCase{"Empty", "", std::nullopt}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Names, ColumnNamedTest,
+    testing::Values(NameCase{"Diameter", "diameter", Column::Diameter},
+                    NameCase{"RussianDiameter", "Диаметр", Column::Diameter},
+                    NameCase{"RussianDiameterCapitals", "ДИАМЕТР", Column::Diameter},
+                    NameCase{"Count", "Count", Column::Count},
+                    NameCase{"RussianCount", "Кол-во", Column::Count},
+                    NameCase{"Length", "length", Column::Length},
+                    NameCase{"LengthMm", "Length, mm", Column::Length},
+                    NameCase{"RussianLength", "длина", Column::Length},
+                    NameCase{"RussianLengthMm", "Длина, мм", Column::Length},
+                    NameCase{"CopiedDiameter", "Диаметр, мм", Column::Diameter},
+                    NameCase{"CopiedArea", "Площадь, см2", std::nullopt},
+                    NameCase{"Mark", " mark\t", Column::Mark},
+                    NameCase{"RussianMarkCapitals", "МАРКА", Column::Mark},
+                    NameCase{"Area", "area", std::nullopt},
+                    NameCase{"Misspelt", "lenght", std::nullopt},
+                    NameCase{"LatinLookalike", "Mapka", std::nullopt},
+                    NameCase{"Empty", "", std::nullopt}),
+    testing::PrintToStringParamName());
 
 }  // namespace
