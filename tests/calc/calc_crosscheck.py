@@ -49,10 +49,11 @@ UTF8_BOM = b"\xef\xbb\xbf"
 
 
 class Checker:
-    def __init__(self, program, show, csv_bom=False):
+    def __init__(self, program, show, csv_bom=False, locale_runs=True):
         self.program = program
         self.show = show
         self.csv_bom = csv_bom
+        self.locale_runs = locale_runs
         self.runs = 0
         self.failures = []
         self.counts = {}
@@ -407,7 +408,7 @@ def schedule_case(rng, checker, sep, fmt, n):
     args = ["bars"]
     stdin = b""
     env = {}
-    if rng.random() < 0.2:
+    if rng.random() < 0.2 and checker.locale_runs:
         # The user's separator, as the window would take it.
         env = {"LC_ALL": "ru_RU.UTF-8" if sep == "," else "en_US.UTF-8"}
     else:
@@ -522,10 +523,14 @@ def main():
     ap.add_argument("--show", type=int, default=10)
     ap.add_argument("--csv-bom", action="store_true",
                     help="csv output must begin with the UTF-8 byte order mark (Windows)")
+    ap.add_argument("--no-locale-runs", action="store_true",
+                    help="give the separator as an option in every run, never by the locale: "
+                         "under Wine a program started with other regional settings changes "
+                         "them for every program of the prefix running at the same time")
     args = ap.parse_args()
 
     rng = random.Random(args.seed)
-    checker = Checker(args.program, args.show, args.csv_bom)
+    checker = Checker(args.program, args.show, args.csv_bom, not args.no_locale_runs)
     formats = args.formats.split(",")
     check_concrete(checker, rng, formats)
     for sep in SEPS:

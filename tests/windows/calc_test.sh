@@ -8,6 +8,8 @@
 # - Unicode arguments and paths: a schedule whose name is Cyrillic and has
 #   characters outside any ANSI code page, read from a file and from
 #   standard input;
+# - schedules in CP1251, UTF-16LE and with CR line ends, as spreadsheets on
+#   Windows save them, read as on Linux;
 # - on a console (a terminal, through Wine's console) the texts are written
 #   as characters, not as bytes of a code page.
 #
@@ -120,6 +122,28 @@ input=$name same schedule_standard_input "$ru" bars --file - --format tsv
 same missing_file_ru "$ru" bars --file 'нет такого файла.csv'
 same missing_file_en "$en" bars --file 'no such file.csv'
 same folder_as_file "$en" bars --file .
+
+# Schedules as spreadsheets on Windows save them: a CSV in CP1251 (what a
+# spreadsheet under Russian-language Windows writes), "Unicode text"
+# (UTF-16LE with a byte order mark, tab-separated) and CR-only line ends,
+# each read as on Linux; and an encoding given by name.
+printf 'Марка;Диаметр;Кол-во;Длина, мм\r\n#2;12;10;6000\r\nК-1;25;07;1250,5\r\n' >utf8.csv
+iconv -f UTF-8 -t CP1251 utf8.csv >cp1251.csv
+printf '\xff\xfe' >unicode.txt
+printf 'Марка\tДиаметр\tКол-во\tДлина, мм\r\nК1\t12\t10\t6000\r\n' | iconv -f UTF-8 -t UTF-16LE >>unicode.txt
+printf 'diameter;count;length\r12;10;6000\r8;25;1250\r' >cr-only.csv
+iconv -f UTF-8 -t KOI8-R utf8.csv >koi8.csv
+for locale in "$ru" "$en"; do
+  l=${locale%%_*}
+  same "schedule_cp1251_$l" "$locale" bars --file cp1251.csv --format tsv
+  same "schedule_utf16_$l" "$locale" bars --file unicode.txt
+  same "schedule_cr_only_$l" "$locale" bars --file cr-only.csv --format csv --summary
+  same "schedule_koi8_named_$l" "$locale" bars --file koi8.csv --encoding KOI8-R --format report
+  input=cp1251.csv same "schedule_cp1251_standard_input_$l" "$locale" bars --file - --format json
+done
+# Names as people type them.
+same lower_case_names "$ru" concrete c30/37 п4
+same latin_grade "$en" concrete C30/37 'P3 - P5'
 
 # A schedule long enough that the calculation record waits for its end in
 # a temporary file, which Windows makes in the user's temporary folder.
