@@ -47,23 +47,28 @@ inline constexpr numtext::TextFormat kDecimalCell = numtext::TextFormat::General
 // The caption of the safety factor spells γc with a Latin Y, as the window has
 // always shown it; its symbol and accessible name are "γc".
 inline constexpr std::array<numtext::ShownField, kPageFieldCount> kPageFields{{
-    {"fck", " fck, МПа", "МПа", "нормативное сопротивление бетона осевому сжатию", kWholeCell},
+    {"fck", " fck, МПа", "МПа", "нормативное сопротивление бетона осевому сжатию", kWholeCell,
+     "fck в мегапаскалях"},
     {"fctk,0.05", " fctk,0.05, МПа", "МПа",
-     "5% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell},
+     "5% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell,
+     "fctk,0.05 в мегапаскалях"},
     {"fctk,0.95", " fctk,0.95, МПа", "МПа",
-     "95% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell},
-    {"fcG,cube", " fcG,cube, МПа", "МПа", "гарантированная прочность бетона", kWholeCell},
+     "95% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell,
+     "fctk,0.95 в мегапаскалях"},
+    {"fcG,cube", " fcG,cube, МПа", "МПа", "гарантированная прочность бетона", kWholeCell,
+     "fcG,cube в мегапаскалях"},
     {"fcm", " fcm, МПа", "МПа",
-     "прочность бетона на осевое сжатие, установленная для проектирования конструкций", kWholeCell},
+     "прочность бетона на осевое сжатие, установленная для проектирования конструкций", kWholeCell,
+     "fcm в мегапаскалях"},
     {"fctm", " fctm, МПа", "МПа",
      "прочность бетона на осевое растяжение, установленная для проектирования конструкций",
-     kDecimalCell},
-    {"Ecm", " Ecm, ГПа", "ГПа", "модуль упругости бетона", kWholeCell},
-    {"γc", " Yc", "", "коэффициент безопасности по бетону", numtext::TextFormat::General(3)},
+     kDecimalCell, "fctm в мегапаскалях"},
+    {"Ecm", " Ecm, ГПа", "ГПа", "модуль упругости бетона", kWholeCell, "Ecm в гигапаскалях"},
+    {"γc", " Yc", "", "коэффициент безопасности по бетону", numtext::TextFormat::General(3), "γc"},
     {"fcd", " fcd, МПа", "МПа", "расчетное сопротивление бетона сжатию",
-     numtext::TextFormat::Fixed(7, 2)},
+     numtext::TextFormat::Fixed(7, 2), "fcd в мегапаскалях"},
     {"fctd", " fctd, МПа", "МПа", "расчетное сопротивление бетона растяжению",
-     numtext::TextFormat::Fixed(7, 2)},
+     numtext::TextFormat::Fixed(7, 2), "fctd в мегапаскалях"},
 }};
 
 }  // namespace concrete

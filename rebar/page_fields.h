@@ -37,11 +37,11 @@ inline constexpr numtext::TextFormat kResultFormat = numtext::TextFormat::Fixed(
 // The calculator has no hints. The diameter is the list's entry, the count
 // and length the texts as typed.
 inline constexpr std::array<numtext::ShownField, kColumnCount> kColumns{{
-    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry()},
-    {"n", "Кол-во", "", "", numtext::TextFormat::Entry()},
-    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry()},
-    {"As", "Площадь, см2", "см2", "", kResultFormat},
-    {"M", "Масса, кг", "кг", "", kResultFormat},
+    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry(), "Диаметр"},
+    {"n", "Кол-во", "", "", numtext::TextFormat::Entry(), "Количество"},
+    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry(), "Длина в миллиметрах"},
+    {"As", "Площадь, см2", "см2", "", kResultFormat, "Площадь в квадратных сантиметрах"},
+    {"M", "Масса, кг", "кг", "", kResultFormat, "Масса в килограммах"},
 }};
 
 }  // namespace rebar

@@ -16,7 +16,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../session.sh"
 
 # speech-dispatcher's settings: one output module, sd_generic, whose command
-# appends the text of each utterance to $1 as one line.
+# appends the text of each utterance to $1 as one line. Punctuation and
+# symbols are put into words by speech-dispatcher itself, with the tables
+# that Debian's own settings load, so that the file holds the text a
+# synthesizer would be given ("Кол-во" as "Кол дефис во").
 write_speech_settings() {
   local folder=$1 utterances=$2
   mkdir -p "$folder/modules"
@@ -26,6 +29,13 @@ AddModule "utterances" "sd_generic" "utterances.conf"
 DefaultModule utterances
 LanguageDefaultModule "ru" "utterances"
 LanguageDefaultModule "en" "utterances"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 CONF
   cat >"$folder/modules/utterances.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$utterances'"
@@ -74,12 +84,29 @@ inside_session() {
     </dev/null >"$work/orca.out" 2>&1 &
   reader=$!
 
-  start_program "$program" "$lang"
-
-  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
-    "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
-    --utterances "$utterances" --separator "$(separator_for "$lang")" </dev/null
-  reader_outcome $?
+  # The window as a user of ordinary speed types (200 ms a key) and as a
+  # fast one does (120 ms), each time started afresh with an empty
+  # documents folder, where its saved and printed reports must land.
+  local documents=$HOME/Documents pace outcome status=0
+  for pace in 0.2 0.12; do
+    rm -rf "$documents"
+    mkdir -p "$documents"
+    start_program "$program" "$lang"
+    PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
+      "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
+      --utterances "$utterances" --separator "$(separator_for "$lang")" --pace "$pace" \
+      --documents "$documents" </dev/null
+    reader_outcome $?
+    outcome=$?
+    stop "$program_pid"
+    program_pid=""
+    if ((outcome == 1)); then
+      status=1
+    elif ((outcome != 0 && status == 0)); then
+      status=$outcome
+    fi
+  done
+  return "$status"
 }
 
 if [[ ${1:-} == --inside-session ]]; then
@@ -94,7 +121,7 @@ python=${3:-/usr/bin/python3}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 [[ -x $program ]] || { echo "FAIL  no program at $program"; exit 1; }
 
-need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher
+need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher localedef
 [[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || skip "sd_generic is not installed"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lorit-orca.XXXXXX")
@@ -112,9 +139,18 @@ trap 'exit 1' INT TERM
 
 start_xvfb "$work"
 
+# The user's locale, built here where the system has not generated it: Orca
+# (through Python) and speech-dispatcher take their speech language from it,
+# and without it they would speak and spell out symbols in English.
+locale_name=${lang%%.*} charset=${lang#*.}
+mkdir -p "$work/locale"
+localedef -i "$locale_name" -f "$charset" "$work/locale/$lang" >/dev/null 2>&1 ||
+  skip "localedef cannot build $lang here (Debian's locales package)"
+export LOCPATH=$work/locale
+
 mkdir -m 700 "$work/runtime"
 DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime" \
-  timeout -k 5 300 dbus-run-session -- bash "$here/run.sh" --inside-session \
+  timeout -k 5 620 dbus-run-session -- bash "$here/run.sh" --inside-session \
   "$program" "$lang" "$python" "$work" </dev/null
 status=$?
 ((status == 124 || status == 137)) && status=1

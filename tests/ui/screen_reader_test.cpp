@@ -223,23 +223,27 @@ void ScreenReaderTest::groupResultsAreHeardFromItsInputs() {
                        row.length->accessibleDescription()};
   };
   const auto all = [](const char* text) { return QStringList(4, QString::fromUtf8(text)); };
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,000; Масса, кг: 0,000"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,000, масса в килограммах 0,000"));
 
   first.count->setFocus();
   first.count->lineEdit()->selectAll();
   QTest::keyClicks(first.count->lineEdit(), QStringLiteral("7"));
   QCOMPARE(first.count->currentText(), QStringLiteral("7"));
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,497; Масса, кг: 0,364"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,497, масса в килограммах 0,364"));
   QCOMPARE(Accessible(first.diameter)->text(QAccessible::Description),
-           QStringLiteral("Площадь, см2: 0,497; Масса, кг: 0,364"));
+           QStringLiteral("Площадь в квадратных сантиметрах 0,497, масса в килограммах 0,364"));
 
   first.diameter->setFocus();
   QTest::keyClick(first.diameter, Qt::Key_Down);
   first.length->setFocus();
   first.length->selectAll();
   QTest::keyClicks(first.length, QStringLiteral("2500"));
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,882; Масса, кг: 1,610"));
-  QCOMPARE(descriptions(w->Rows()[1]), all("Площадь, см2: 0,000; Масса, кг: 0,000"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,882, масса в килограммах 1,610"));
+  QCOMPARE(descriptions(w->Rows()[1]),
+           all("Площадь в квадратных сантиметрах 0,000, масса в килограммах 0,000"));
   // The results themselves are read as values, with no description.
   QCOMPARE(first.area->accessibleDescription(), QString());
   QCOMPARE(w->eAs->accessibleDescription(), QString());
