@@ -102,11 +102,11 @@ STOPS = [
     Stop("Escape from the count's menu", ["Escape"], heard=["Количество, группа 1"]),
     Stop("Shift+F10 in the count", ["shift+F10", "Up", "Up"], heard=[SAVE_ENTRY]),
     Stop("Escape again from the count's menu", ["Escape"], heard=["Количество, группа 1"]),
-    # Typed results are told once, when the typing pauses.
-    Stop("typing a count of 12", ["1", "2"], once=[results("1.512", "1.104")],
+    # Typed results are told once, when the typing pauses; moving on to
+    # the length before the pause, they are heard there, as its description.
+    Stop("typing a count of 12, then Tab", ["1", "2", "Tab"],
+         begins=["Длина в миллиметрах, группа 1"], once=[results("1.512", "1.104"), "1000"],
          absent=["в килограммах 0.092"]),
-    Stop("Tab to the length", ["Tab"],
-         heard=["Длина в миллиметрах, группа 1", results("1.512", "1.104")], once=["1000"]),
     Stop("typing a length of 2500", ["2", "5", "0", "0"], once=[results("1.512", "2.760")],
          absent=["в килограммах 0.002", "в килограммах 0.028", "в килограммах 0.276"]),
     Stop("copying the table", ["ctrl+shift+c"], heard=["Таблица скопирована"]),
@@ -151,6 +151,18 @@ STOPS = [
     Stop("Ctrl+Tab to the About page", ["ctrl+Tab"], heard=[PAGES[2], ABOUT_START, ABOUT_END]),
     Stop("Ctrl+Tab to the calculator page", ["ctrl+Tab"], heard=[PAGES[0]]),
 ]
+
+
+class ReaderEnded(Exception):
+    """The screen reader is no longer running."""
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    return True
 
 
 class Ear:
@@ -205,8 +217,9 @@ def readings_of(value, text):
 
 
 class Listener:
-    def __init__(self, pid, ear, separator, pace, documents):
+    def __init__(self, pid, reader_pid, ear, separator, pace, documents):
         self.pid = pid
+        self.reader_pid = reader_pid
         self.ear = ear
         self.separator = separator
         self.pace = pace
@@ -232,6 +245,8 @@ class Listener:
 
     def run(self, stop):
         heard, once, absent = self.expected(stop)
+        if not alive(self.reader_pid):
+            raise ReaderEnded(stop.name)
         if stop.keys:
             self.ear.quiet(0.5, 3.0)
             late = self.ear.new_lines()
@@ -292,9 +307,7 @@ def main():
     # Orca says that it is on once it listens; until then nothing is heard.
     deadline = time.monotonic() + 30
     while ear.size() == 0 and time.monotonic() < deadline:
-        try:
-            os.kill(args.reader_pid, 0)
-        except ProcessLookupError:
+        if not alive(args.reader_pid):
             print("skipped: the screen reader ended at start")
             return SKIP
         time.sleep(0.1)
@@ -308,11 +321,16 @@ def main():
         print("FAIL  the program's window never became visible")
         return 1
 
-    listener = Listener(args.pid, ear, args.separator, args.pace, args.documents)
+    listener = Listener(args.pid, args.reader_pid, ear, args.separator, args.pace,
+                        args.documents)
     started = time.monotonic()
     print(f"keys {args.pace * 1000:.0f} ms apart")
-    for stop in STOPS:
-        listener.run(stop)
+    try:
+        for stop in STOPS:
+            listener.run(stop)
+    except ReaderEnded as ended:
+        print(f"FAIL  the screen reader ended before {ended}")
+        return 1
     print(f"({time.monotonic() - started:.1f} s)")
     print(f"{listener.passed} passed, {listener.failed} failed")
     return 0 if listener.failed == 0 else 1

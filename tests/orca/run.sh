@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the program with the Orca screen reader on a private virtual display
 # and D-Bus session, and checks what Orca says (hear_window.py) while the
-# window is driven from the keyboard. Orca speaks through speech-dispatcher,
-# whose only output module appends every utterance to a file; there is no
-# sound card, so speech-dispatcher's audio goes to ALSA's null device.
+# window is driven from the keyboard, at a person's speed and at a fast
+# typist's. Orca speaks through speech-dispatcher, whose only output module
+# appends every utterance to a file; there is no sound card, so
+# speech-dispatcher's audio goes to ALSA's null device.
 #
 # Usage: run.sh PROGRAM LANG [PYTHON]    e.g. run.sh build/lorit ru_RU.UTF-8
 # Exit status: 0 passed, 1 failed, 77 when the display, the buses, speech
@@ -77,10 +78,14 @@ inside_session() {
   wait_until 10 test -S "$work/speech.sock" || skip "speech-dispatcher did not start"
 
   # Orca under the user's language, with settings of its own; its debug log
-  # (what it receives and why it speaks) only when the logs are kept.
+  # (what it receives and why it speaks) only when the logs are kept. Orca
+  # runs once for each user (it refuses to start beside another of the
+  # user's, and --replace would kill that one, perhaps the user's own screen
+  # reader): with one already running, the listener finds it ended at start
+  # and the test is skipped.
   local debug=()
   [[ -z ${LORIT_KEEP_ORCA_LOGS:-} ]] || debug=(--debug-file "$work/orca-debug.txt")
-  LANG=$lang LC_ALL= LANGUAGE= orca --replace --user-prefs "$work/orca" "${debug[@]}" \
+  LANG=$lang LC_ALL= LANGUAGE= orca --user-prefs "$work/orca" "${debug[@]}" \
     </dev/null >"$work/orca.out" 2>&1 &
   reader=$!
 
@@ -121,7 +126,15 @@ python=${3:-/usr/bin/python3}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 [[ -x $program ]] || { echo "FAIL  no program at $program"; exit 1; }
 
-need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher localedef
+need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher localedef flock
+
+# One Orca test of this user at a time, in any checkout: another one's Orca
+# would keep this one's from starting. The lock is held by flock alone (-o),
+# so nothing started here keeps it; after 5 minutes of waiting, a skip (77).
+if [[ -z ${LORIT_ORCA_LOCKED:-} ]]; then
+  LORIT_ORCA_LOCKED=1 exec flock -o -E 77 -w 300 "${TMPDIR:-/tmp}/lorit-orca-$(id -u).lock" \
+    bash "$0" "$@"
+fi
 [[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || skip "sd_generic is not installed"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lorit-orca.XXXXXX")
