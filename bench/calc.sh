@@ -2,14 +2,18 @@
 # lorit-calc on a long bar schedule, whole process, next to a floor program
 # that does the same reads and writes with std::from_chars and std::to_chars
 # (bench/calc_floor.cpp) and to mawk doing the same arithmetic with printf;
-# and lorit-calc's peak resident memory on 10 rows and on the long schedule.
+# lorit-calc's peak resident memory on 10 rows and on the long schedule, in
+# every format (report included); and, with valgrind, the instructions each
+# program executes on the first 100000 rows.
 #
-#   bench/calc.sh [--install] [--rows N] [--runs N] [build-folder]
+#   bench/calc.sh [--install] [--rows N] [--runs N] [--before FOLDER] [build-folder]
 #
-#   --install  first install mawk and hyperfine from Debian
+#   --install  first install mawk, hyperfine and valgrind from Debian
 #              (scripts/install-deps.sh bench; nothing is installed without it)
 #   --rows     rows of the generated schedule (default 1000000)
 #   --runs     timed runs of each program (default 10)
+#   --before   a build folder of an earlier lorit-calc, measured beside this
+#              one in the same runs ("before" in the tables)
 #
 # build-folder (default build-bench) holds calc/lorit-calc and
 # bench/calc_floor: configure it with -DLORIT_BUILD_BENCHMARKS=ON in Release
@@ -22,11 +26,13 @@ set -euo pipefail
 install=0
 rows=1000000
 runs=10
+before=
 while (($#)); do
   case $1 in
     --install) install=1 ;;
     --rows) rows=$2; shift ;;
     --runs) runs=$2; shift ;;
+    --before) before=$2; shift ;;
     -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) break ;;
   esac
@@ -35,7 +41,7 @@ done
 build=${1:-build-bench}
 calc=$build/calc/lorit-calc
 floor=$build/bench/calc_floor
-for program in "$calc" "$floor"; do
+for program in "$calc" "$floor" ${before:+"$before/calc/lorit-calc"}; do
   [[ -x $program ]] || { echo "missing $program: build with -DLORIT_BUILD_BENCHMARKS=ON" >&2; exit 1; }
 done
 
@@ -66,44 +72,72 @@ head -11 "$work/long.tsv" >"$work/short.tsv"
 calc_command="$calc bars --file $work/long.tsv --format tsv --separator ."
 floor_command="$floor $work/long.tsv"
 mawk_command="mawk -f $here/calc.awk $work/long.tsv"
+before_command=${before:+"$before/calc/lorit-calc bars --file $work/long.tsv --format tsv --separator ."}
 
-# The three write the same lines: the same count, and the same fields but
+# The programs write the same lines: the same count, and the same fields but
 # for the digits (the floor and mawk round as the C library does).
-for command in "$calc_command" "$floor_command" "$mawk_command"; do
+for command in "$calc_command" "$floor_command" "$mawk_command" ${before:+"$before_command"}; do
   $command | wc -l
 done | uniq | awk 'END { if (NR != 1) { print "the programs write different line counts" > "/dev/stderr"; exit 1 } }'
 
 echo "== time, $rows rows ($(du -h "$work/long.tsv" | cut -f1)), $runs runs each"
 if command -v hyperfine >/dev/null; then
   hyperfine --warmup 2 --runs "$runs" --style basic --export-markdown "$work/times.md" \
-    -n lorit-calc "$calc_command" -n floor "$floor_command" -n mawk "$mawk_command" >/dev/null
+    -n lorit-calc "$calc_command" -n floor "$floor_command" -n mawk "$mawk_command" \
+    ${before:+-n before "$before_command"} >/dev/null
   cat "$work/times.md"
 else
   # Interleaved runs, median wall and user time of each.
   for ((i = 0; i < runs; ++i)); do
-    for name in lorit-calc floor mawk; do
+    for name in lorit-calc floor mawk ${before:+before}; do
       case $name in
         lorit-calc) command=$calc_command ;;
         floor) command=$floor_command ;;
         mawk) command=$mawk_command ;;
+        before) command=$before_command ;;
       esac
       /usr/bin/time -f "$name %e %U" -a -o "$work/times" $command >/dev/null
     done
   done
-  for name in lorit-calc floor mawk; do
+  for name in lorit-calc floor mawk ${before:+before}; do
     awk -v n="$name" '$1 == n { print $2, $3 }' "$work/times" | sort -n |
       awk -v n="$name" '{ w[NR] = $1; u[NR] = $2 } END { m = int((NR + 1) / 2); printf "| %s | %.3f s wall | %.3f s user |\n", n, w[m], u[m] }'
   done
 fi
 
-echo "== peak resident memory of lorit-calc (median of 5)"
-for format in tsv text json; do
-  for file in short long; do
-    for ((i = 0; i < 5; ++i)); do
-      /usr/bin/time -f "%M" "$calc" bars --file "$work/$file.tsv" --format "$format" 2>&1 >/dev/null
-    done | sort -n | sed -n 3p >"$work/rss.$file"
+echo "== peak resident memory (median of 5)"
+for program in "$calc" ${before:+"$before/calc/lorit-calc"}; do
+  name=lorit-calc
+  [[ $program == "$calc" ]] || name=before
+  for format in tsv text json report; do
+    for file in short long; do
+      for ((i = 0; i < 5; ++i)); do
+        /usr/bin/time -f "%M" "$program" bars --file "$work/$file.tsv" --format "$format" 2>&1 >/dev/null |
+          tail -1
+      done | sort -n | sed -n 3p >"$work/rss.$file"
+    done
+    short=$(cat "$work/rss.short") long=$(cat "$work/rss.long")
+    awk -v n="$name" -v f="$format" -v s="$short" -v l="$long" -v r="$rows" \
+      'BEGIN { printf "| %s | %s | %d KiB for 10 rows | %d KiB for %d rows | %.3f |\n", n, f, s, l, r, l / s }'
   done
-  short=$(cat "$work/rss.short") long=$(cat "$work/rss.long")
-  awk -v f="$format" -v s="$short" -v l="$long" -v r="$rows" \
-    'BEGIN { printf "| %s | %d KiB for 10 rows | %d KiB for %d rows | %.3f |\n", f, s, l, r, l / s }'
 done
+
+if command -v valgrind >/dev/null; then
+  echo "== instructions on the first 100000 rows (callgrind, whole process)"
+  head -100001 "$work/long.tsv" >"$work/counted.tsv"
+  count() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+      sed -n 's/.*Collected : //p'
+  }
+  floor_count=$(count "$floor" "$work/counted.tsv")
+  for name in lorit-calc floor mawk ${before:+before}; do
+    case $name in
+      lorit-calc) n=$(count "$calc" bars --file "$work/counted.tsv" --format tsv --separator .) ;;
+      floor) n=$floor_count ;;
+      mawk) n=$(count mawk -f "$here/calc.awk" "$work/counted.tsv") ;;
+      before) n=$(count "$before/calc/lorit-calc" bars --file "$work/counted.tsv" --format tsv --separator .) ;;
+    esac
+    awk -v name="$name" -v n="$n" -v f="$floor_count" \
+      'BEGIN { printf "| %s | %.1f M | %.2f |\n", name, n / 1e6, n / f }'
+  done
+fi

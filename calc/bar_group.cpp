@@ -1,5 +1,7 @@
 #include "calc/bar_group.h"
 
+#include <cmath>
+
 #include "numtext/numtext.h"
 #include "rebar/bar_table.h"
 
@@ -23,6 +25,7 @@ bool HasControl(std::string_view text) {
 std::optional<FieldError> ReadAmount(std::string_view text, Column column, char separator,
                                      float& value) {
   if (const auto read = rebar::ReadQuantity(text, separator)) {
+    if (*read < 0) return FieldError{FieldProblem::Negative, column, text};
     value = *read;
     return std::nullopt;
   }
@@ -87,7 +90,14 @@ GroupReading ReadGroup(const GroupFields& fields, char separator) {
   if (HasControl(fields.mark)) {
     return {std::nullopt, FieldError{FieldProblem::MarkHasControl, Column::Mark, fields.mark}};
   }
-  return {Group{*index, rebar::GroupOf(rebar::BarTable::Row(*index), count, length)}, std::nullopt};
+  const rebar::GroupValues values = rebar::GroupOf(rebar::BarTable::Row(*index), count, length);
+  if (!std::isfinite(values.area)) {
+    return {std::nullopt, FieldError{FieldProblem::AreaTooLarge, Column::Count, fields.count}};
+  }
+  if (!std::isfinite(values.mass)) {
+    return {std::nullopt, FieldError{FieldProblem::MassTooLarge, Column::Length, fields.length}};
+  }
+  return {Group{*index, values}, std::nullopt};
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 
 #include "calc/formats.h"
 #include "rebar/page_fields.h"
+#include "report/bars_record.h"
 #include "report/record.h"
 #include "report/render.h"
 
@@ -17,16 +18,16 @@ struct Headings {
 };
 
 Headings HeadingsFor(bool russian) {
-  if (russian) {
-    return {rebar::kColumns[rebar::kDiameterColumn].caption,
-            rebar::kColumns[rebar::kCountColumn].caption,
-            rebar::kColumns[rebar::kLengthColumn].caption,
-            rebar::kColumns[rebar::kAreaColumn].caption,
-            rebar::kColumns[rebar::kMassColumn].caption,
-            report::kMarkCaption,
-            "Итого"};
-  }
-  return {"Diameter", "Count", "Length, mm", "Area, cm2", "Mass, kg", "Mark", "Total"};
+  const auto caption = [russian](rebar::Column c) {
+    return russian ? rebar::kColumns[c].caption : rebar::kColumns[c].english;
+  };
+  return {caption(rebar::kDiameterColumn),
+          caption(rebar::kCountColumn),
+          caption(rebar::kLengthColumn),
+          caption(rebar::kAreaColumn),
+          caption(rebar::kMassColumn),
+          russian ? rebar::kMarkCaption : rebar::kMarkCaptionEnglish,
+          russian ? rebar::kTotalCaption : rebar::kTotalCaptionEnglish};
 }
 
 // Widths of the text table's columns: at least the heading, and room for
@@ -80,10 +81,34 @@ void EndTextLine(std::string& line) {
   line += '\n';
 }
 
+std::string JoinedCells(const std::vector<std::string>& cells) {
+  std::string joined;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) joined += '\t';
+    joined += cells[i];
+  }
+  return joined;
+}
+
+void SplitCells(std::string_view joined, std::vector<std::string>& cells) {
+  cells.clear();
+  for (std::size_t tab = joined.find('\t'); tab != std::string_view::npos;
+       tab = joined.find('\t')) {
+    cells.emplace_back(joined.substr(0, tab));
+    joined.remove_prefix(tab + 1);
+  }
+  cells.emplace_back(joined);
+}
+
 }  // namespace
 
 BarsReport::BarsReport(Format format, char separator, bool russian, bool marks, Output& out)
-    : format_(format), separator_(separator), russian_(russian), marks_(marks), out_(out) {}
+    : format_(format),
+      separator_(separator),
+      russian_(russian),
+      marks_(marks),
+      out_(out),
+      record_(separator) {}
 
 std::string BarsReport::Result(float value) const {
   return rebar::ResultText(value, format_ == Format::Json ? '.' : separator_);
@@ -122,8 +147,7 @@ void BarsReport::Begin() {
 void BarsReport::Add(std::string_view mark, const Group& group, std::string_view count,
                      std::string_view length) {
   if (format_ == Format::Report) {
-    groups_.push_back({group.diameterIndex, std::string(count), std::string(length)});
-    if (marks_) marksRead_.emplace_back(mark);
+    AddToRecord(mark, group, count, length);
     return;
   }
   line_.clear();
@@ -175,15 +199,13 @@ void BarsReport::Add(std::string_view mark, const Group& group, std::string_view
   out_.Write(line_);
 }
 
-void BarsReport::End(const rebar::Totals& totals) {
-  if (format_ == Format::Report) {
-    // The record forms its totals from the groups by the same functions.
-    WriteRecord();
-    return;
-  }
+int BarsReport::End(const rebar::Totals& totals) {
+  // The record forms its totals from the groups by the same functions.
+  if (format_ == Format::Report) return WriteRecord();
   line_.clear();
-  const std::string area = Result(totals.area);
-  const std::string mass = Result(totals.mass);
+  const char shown = format_ == Format::Json ? '.' : separator_;
+  const std::string area = totals.AreaText(shown);
+  const std::string mass = totals.MassText(shown);
   switch (format_) {
     case Format::Text: {
       const Headings h = HeadingsFor(russian_);
@@ -209,27 +231,56 @@ void BarsReport::End(const rebar::Totals& totals) {
       break;
   }
   out_.Write(line_);
+  return 0;
 }
 
-void BarsReport::WriteRecord() {
-  // The record and its text are as long as the schedule: the groups go once
-  // the record is made, the record once it is text, and the text goes out a
-  // line at a time, each line whole for the character set's conversion.
+// The record's rows wait in the spools as their cells joined by tabs, which
+// no cell holds: marks with control characters are refused on reading, and
+// numbers, diameters and the record's own words have none.
+void BarsReport::AddToRecord(std::string_view mark, const Group& group, std::string_view count,
+                             std::string_view length) {
+  const report::BarsRecordBuilder::GroupPart part = record_.Add(
+      {group.diameterIndex, std::string(count), std::string(length)}, marks_ ? mark : "");
+  inputs_.Append(JoinedCells(part.input));
+  for (const report::Value& value : part.values)
+    values_.Append(JoinedCells(report::ValueCells(value)));
+}
+
+int BarsReport::WriteRecord() {
+  const report::Record head = record_.Head();
   std::string text;
-  {
-    const std::vector<rebar::GroupInput> groups = std::move(groups_);
-    const std::vector<std::string> marks = std::move(marksRead_);
-    text = report::Markdown(report::BarsRecord(groups, separator_, marks));
+  report::AppendMarkdownTitle(text, head.title);
+  report::AppendMarkdownHeader(text, head.inputs.header);
+  out_.Write(text);
+  const auto writeRows = [this](Spool& spool, bool inputs) {
+    std::vector<std::string> cells;
+    std::string line;
+    return spool.Replay([&](std::string_view joined) {
+      SplitCells(joined, cells);
+      line.clear();
+      report::AppendMarkdownRow(line, inputs ? record_.InputRow(std::move(cells)) : cells);
+      out_.Write(line);
+    });
+  };
+  if (const int error = writeRows(inputs_, true); error != 0) return error;
+  text.clear();
+  text += '\n';
+  report::AppendMarkdownHeader(text, report::ValueHeader());
+  out_.Write(text);
+  if (const int error = writeRows(values_, false); error != 0) return error;
+  text.clear();
+  for (const report::Value& total : record_.TotalValues()) {
+    report::AppendMarkdownRow(text, report::ValueCells(total));
   }
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-    out_.Write(std::string_view(text).substr(start, end - start));
-    start = end;
-  }
+  for (const std::string& note : record_.Notes()) report::AppendMarkdownNote(text, note);
+  out_.Write(text);
+  return 0;
 }
 
 void WriteSummary(Format format, char separator, bool russian, const DiameterTotals& byDiameter,
                   const rebar::Totals& total, Output& out) {
+  // Each diameter's sums by the rule of the whole schedule's.
+  const std::size_t groups = total.Count();
   if (format == Format::Report) throw std::invalid_argument("no summary as a report");
   const char shownSeparator = format == Format::Json ? '.' : separator;
   const Headings h = HeadingsFor(russian);
@@ -268,15 +319,15 @@ void WriteSummary(Format format, char separator, bool russian, const DiameterTot
       first = false;
       AppendJsonString(text, DiameterText(static_cast<int>(i)));
       text += ", \"area\": ";
-      AppendJsonString(text, rebar::ResultText(byDiameter[i]->area, shownSeparator));
+      AppendJsonString(text, byDiameter[i]->AreaText(shownSeparator, groups));
       text += ", \"mass\": ";
-      AppendJsonString(text, rebar::ResultText(byDiameter[i]->mass, shownSeparator));
+      AppendJsonString(text, byDiameter[i]->MassText(shownSeparator, groups));
       text += '}';
     }
     text += first ? "], \"total\": {\"area\": " : "\n], \"total\": {\"area\": ";
-    AppendJsonString(text, rebar::ResultText(total.area, shownSeparator));
+    AppendJsonString(text, total.AreaText(shownSeparator));
     text += ", \"mass\": ";
-    AppendJsonString(text, rebar::ResultText(total.mass, shownSeparator));
+    AppendJsonString(text, total.MassText(shownSeparator));
     text += "}}\n";
     out.Write(text);
     return;
@@ -289,11 +340,11 @@ void WriteSummary(Format format, char separator, bool russian, const DiameterTot
   }
   for (std::size_t i = 0; i < byDiameter.size(); ++i) {
     if (!byDiameter[i]) continue;
-    row(DiameterText(static_cast<int>(i)), rebar::ResultText(byDiameter[i]->area, shownSeparator),
-        rebar::ResultText(byDiameter[i]->mass, shownSeparator), false);
+    row(DiameterText(static_cast<int>(i)), byDiameter[i]->AreaText(shownSeparator, groups),
+        byDiameter[i]->MassText(shownSeparator, groups), false);
   }
-  row(format == Format::Text ? h.total : kTotalName, rebar::ResultText(total.area, shownSeparator),
-      rebar::ResultText(total.mass, shownSeparator), true);
+  row(format == Format::Text ? h.total : kTotalName, total.AreaText(shownSeparator),
+      total.MassText(shownSeparator), true);
   out.Write(text);
 }
 

@@ -11,8 +11,10 @@
 #include "calc/bar_group.h"
 #include "calc/command_line.h"
 #include "calc/output.h"
+#include "calc/spool.h"
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
+#include "report/bars_record.h"
 
 namespace calc {
 
@@ -30,8 +32,10 @@ namespace calc {
 //     counts and lengths with '.' for the separator;
 //   report: the calculator's calculation record (report::BarsRecord) of all
 //     the groups in Markdown, as the window's printed report holds it, with
-//     the marks when the input has them. The record needs every group, so
-//     the groups are held until End writes it.
+//     the marks when the input has them. Its two tables come one after the
+//     other, so their rows wait in spools (memory, then a temporary file)
+//     until End writes the record.
+// Totals are rebar::Totals: the window's up to five groups, exact beyond.
 class BarsReport {
  public:
   BarsReport(Format format, char separator, bool russian, bool marks, Output& out);
@@ -41,13 +45,16 @@ class BarsReport {
   // One group: its texts as read and its values.
   void Add(std::string_view mark, const Group& group, std::string_view count,
            std::string_view length);
-  // The totals; once, last.
-  void End(const rebar::Totals& totals);
+  // The totals; once, last. Returns 0, or the errno of a failure of the
+  // report's temporary file, after which the record is incomplete.
+  int End(const rebar::Totals& totals);
 
  private:
   std::string Result(float value) const;
-  // The held groups' record, written in whole lines.
-  void WriteRecord();
+  void AddToRecord(std::string_view mark, const Group& group, std::string_view count,
+                   std::string_view length);
+  // The record, written in whole lines.
+  int WriteRecord();
 
   Format format_;
   char separator_;
@@ -56,18 +63,20 @@ class BarsReport {
   Output& out_;
   bool first_ = true;
   std::string line_;
-  // The groups as read and their marks, for the record.
-  std::vector<rebar::GroupInput> groups_;
-  std::vector<std::string> marksRead_;
+  // The record's groups, and the rows of its two tables until End.
+  report::BarsRecordBuilder record_;
+  Spool inputs_;
+  Spool values_;
 };
 
 // Totals by diameter index; a diameter no group used has none.
 using DiameterTotals = std::array<std::optional<rebar::Totals>, rebar::BarTable::kRowCount>;
 
 // The steel summary: one line per diameter used, in the bar table's order,
-// with its area and mass summed over its groups in order (each sum stored in
-// single precision), then the total of all groups, formed in their order as
-// without --summary. There is no summary as a report (the command line
+// with its area and mass summed over its groups, then the total of all
+// groups as without --summary. Each sum follows the rule of `total`, the
+// whole schedule's: single precision in order up to five groups, exact
+// beyond (rebar::Totals). There is no summary as a report (the command line
 // refuses one): std::invalid_argument for Format::Report.
 //   tsv: "diameter area mass", the lines, "total area mass"; csv the same;
 //   json: {"diameters": [{"diameter", "area", "mass"}, ...], "total": {"area", "mass"}}.

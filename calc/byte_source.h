@@ -1,9 +1,11 @@
 // Where the bytes of a schedule come from: a string for the tests, a
-// descriptor or a file for the program. The platform's own reads are in
+// descriptor or a file for the program; and the temporary files that hold
+// what must wait for the end of a schedule. The platform's own reads are in
 // byte_source_posix.cpp.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -43,5 +45,10 @@ std::unique_ptr<ByteSource> StandardInput();
 // cannot be opened.
 //   OpenFile("/nonexistent", error) -> nullptr, error == ENOENT
 std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error);
+
+// A new temporary file open for reading and writing, removed by the system
+// when it is closed (or the program ends); nullptr with `error` set to the
+// errno when none can be made.
+std::FILE* TemporaryFile(int& error);
 
 }  // namespace calc

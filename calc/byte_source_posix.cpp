@@ -1,8 +1,11 @@
-// Reading standard input and files with read(2).
+// Reading standard input and files with read(2); temporary files by
+// mkstemp(3).
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 
 #include "calc/byte_source.h"
 
@@ -45,6 +48,26 @@ std::unique_ptr<ByteSource> OpenFile(const std::string& path, int& error) {
     return nullptr;
   }
   return std::make_unique<DescriptorSource>(fd, true);
+}
+
+std::FILE* TemporaryFile(int& error) {
+  // In TMPDIR, as sort(1) keeps its runs, else /tmp; unlinked at once, so
+  // the system removes it however the program ends.
+  const char* folder = std::getenv("TMPDIR");  // NOLINT(concurrency-mt-unsafe): one thread
+  std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  path += "/lorit-calc.XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd < 0) {
+    error = errno;
+    return nullptr;
+  }
+  ::unlink(path.c_str());
+  std::FILE* file = ::fdopen(fd, "w+b");
+  if (file == nullptr) {
+    error = errno;
+    ::close(fd);
+  }
+  return file;
 }
 
 }  // namespace calc

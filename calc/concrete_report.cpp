@@ -14,23 +14,21 @@
 namespace calc {
 namespace {
 
-// A unit in English letters, for the English text table.
-std::string_view EnglishUnit(std::string_view unit) {
-  if (unit == "МПа") return "MPa";
-  if (unit == "ГПа") return "GPa";
-  return unit;
-}
-
-// A field's caption in the text table: the window's caption in Russian; in
-// English the same with the unit in English letters (γc keeps the window's
-// "Yc", which every character set can show).
-std::string Caption(const numtext::ShownField& field, bool russian) {
+// A field's caption in the text table: the window's caption without its
+// leading space in Russian, the English one otherwise (γc keeps the
+// window's "Yc", which every character set can show).
+std::string_view Caption(const numtext::ShownField& field, bool russian) {
+  if (!russian) return field.english;
   std::string_view caption = field.caption;
   caption.remove_prefix(std::min(caption.find_first_not_of(' '), caption.size()));
-  if (russian || field.unit.empty()) return std::string(caption);
-  std::string english(caption.substr(0, caption.size() - field.unit.size()));
-  english += EnglishUnit(field.unit);
-  return english;
+  return caption;
+}
+
+// "Железобетон" from the box's "железобетон": a caption starts a line here.
+std::string Capitalised(std::string_view caption) {
+  std::string text(caption);
+  if (text.starts_with("ж")) text.replace(0, std::string_view("ж").size(), "Ж");
+  return text;
 }
 
 std::string TextTable(const ConcreteState& state, const concrete::PageFields& texts, bool russian) {
@@ -39,14 +37,22 @@ std::string TextTable(const ConcreteState& state, const concrete::PageFields& te
   const std::string grade =
       concrete::ConcreteClassTable::GradeEntries()[static_cast<std::size_t>(state.gradeIndex)];
   std::string out;
+  const auto line = [&out](std::string_view caption, std::string_view text) {
+    out.append(caption);
+    out += ": ";
+    out.append(text);
+    out += '\n';
+  };
   if (russian) {
-    out += std::string(concrete::kClassCaption) + ": " + label + '\n';
-    out += std::string(concrete::kGradeCaption) + ": " + grade + '\n';
-    out += std::string("Железобетон: ") + (state.reinforced ? "да" : "нет") + '\n';
+    line(concrete::kClassCaption, label);
+    line(concrete::kGradeCaption, grade);
+    line(Capitalised(concrete::kReinforcedCaption),
+         state.reinforced ? concrete::kYes : concrete::kNo);
   } else {
-    out += "Concrete class: " + label + '\n';
-    out += "Workability grade: " + grade + '\n';
-    out += std::string("Reinforced: ") + (state.reinforced ? "yes" : "no") + '\n';
+    line(concrete::kClassCaptionEnglish, label);
+    line(concrete::kGradeCaptionEnglish, grade);
+    line(concrete::kReinforcedCaptionEnglish,
+         state.reinforced ? concrete::kYesEnglish : concrete::kNoEnglish);
   }
   out += '\n';
   std::size_t captionWidth = 0;

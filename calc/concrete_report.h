@@ -4,13 +4,14 @@
 
 #include "calc/command_line.h"
 #include "calc/output.h"
+#include "concrete/page_fields.h"
 
 namespace calc {
 
 // The page's state as the window holds it.
 struct ConcreteState {
   int classIndex = 0;
-  int gradeIndex = 2;  // "П1, П2", as the window starts
+  int gradeIndex = concrete::kDefaultGradeIndex;  // as the window starts
   bool reinforced = true;
 };
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,5 +62,12 @@ int main(int argc, char** argv) {
   const std::unique_ptr<calc::ByteSource> in = calc::StandardInput();
   ProcessStreams streams(out, err, *in);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return calc::Run(arguments, environment, streams);
+  try {
+    return calc::Run(arguments, environment, streams);
+  } catch (const std::bad_alloc&) {
+    // Run reports memory running out itself; this is for a report that
+    // could not be made either. A plain text, which needs no memory.
+    std::fputs("lorit-calc: out of memory\n", stderr);
+    return calc::kExitBadInput;
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "calc/version.h"
 #include "concrete/class_table.h"
+#include "console/argument_messages.h"
 #include "console/output.h"
 #include "rebar/bar_table.h"
 
@@ -36,9 +37,12 @@ std::string Shown(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text, const Voice& voice) {
-  if (!voice.russian) return "'" + Shown(text) + "'";
-  if (voice.guillemets) return "«" + Shown(text) + "»";
-  return "\"" + Shown(text) + "\"";
+  const std::string_view open = !voice.russian ? "'" : (voice.guillemets ? "«" : "\"");
+  const std::string_view close = !voice.russian ? "'" : (voice.guillemets ? "»" : "\"");
+  std::string quoted(open);
+  quoted += Shown(text);
+  quoted += close;
+  return quoted;
 }
 
 // "first, second and third" style lists are not needed: every list here is
@@ -97,6 +101,13 @@ std::string HeaderRule(const Voice& voice) {
                    " или " + Quoted(",", voice)
              : "the header must name the columns diameter, count and length (and "
                "optionally mark), separated by tabs, ';' or ','";
+}
+
+// A complaint shared with the window's command line, around the argument.
+std::string Around(console::ArgumentProblem problem, const std::string& quoted,
+                   const Voice& voice) {
+  const console::ArgumentWords words = console::ArgumentProblemWords(problem, voice.russian);
+  return std::string(words.before) + quoted + std::string(words.after);
 }
 
 // The names --format takes: "text, tsv, csv, json or report".
@@ -191,15 +202,13 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
   std::string problem;
   switch (error.problem) {
     case UsageProblem::UnknownOption:
-      problem = Pick(voice, "unknown option ", "неизвестный параметр ") + subject;
+      problem = Around(console::ArgumentProblem::UnknownOption, subject, voice);
       break;
     case UsageProblem::ValueForFlag:
-      problem = voice.russian ? "параметр " + subject + " не принимает значения"
-                              : "option " + subject + " takes no value";
+      problem = Around(console::ArgumentProblem::TakesNoValue, subject, voice);
       break;
     case UsageProblem::MissingValue:
-      problem = voice.russian ? "параметру " + subject + " нужно значение"
-                              : "option " + subject + " needs a value";
+      problem = Around(console::ArgumentProblem::NeedsValue, subject, voice);
       break;
     case UsageProblem::UnknownFormat:
       problem = Pick(voice, "unknown format ", "неизвестный формат ") + subject + " (" +
@@ -223,7 +232,7 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
                      "команде concrete нужен класс бетона, например C25/30");
       break;
     case UsageProblem::ExtraArgument:
-      problem = Pick(voice, "unexpected argument ", "лишний аргумент ") + subject;
+      problem = Around(console::ArgumentProblem::UnexpectedArgument, subject, voice);
       break;
     case UsageProblem::OptionNotForCommand: {
       const bool concreteOption = error.subject == "--plain";
@@ -261,9 +270,7 @@ std::string UsageMessage(const UsageError& error, const Voice& voice) {
                                     "group and the total";
       break;
   }
-  return std::string(kProgram) + problem + "\n" +
-         Pick(voice, "Try 'lorit-calc --help' for more information.\n",
-              "Справка: lorit-calc --help\n");
+  return std::string(kProgram) + problem + "\n" + console::HelpPointer("lorit-calc", voice.russian);
 }
 
 std::string UnknownClassMessage(std::string_view label, const Voice& voice) {
@@ -386,6 +393,18 @@ std::string FieldMessage(const Place& place, const FieldError& error, const Head
     case FieldProblem::TooLarge:
       text += voice.russian ? quoted + " — слишком большое число" : quoted + " is too large";
       break;
+    case FieldProblem::Negative:
+      text += voice.russian ? quoted + " — отрицательное число" : quoted + " is negative";
+      break;
+    case FieldProblem::AreaTooLarge:
+    case FieldProblem::MassTooLarge: {
+      const bool area = error.problem == FieldProblem::AreaTooLarge;
+      text += voice.russian ? quoted + ": " + (area ? "площадь" : "масса") +
+                                  " группы больше 3,4E38, числа одинарной точности"
+                            : quoted + ": the group's " + (area ? "area" : "mass") +
+                                  " is beyond 3.4E38, the single-precision range";
+      break;
+    }
     case FieldProblem::MarkNotUtf8:
       text += Pick(voice, "the text is not UTF-8", "текст не в кодировке UTF-8");
       break;
@@ -420,6 +439,22 @@ std::string WriteFailedMessage(int error, const Voice& voice) {
   return std::string(kProgram) +
          Pick(voice, "cannot write the output: ", "не удалось записать результат: ") +
          console::WriteFailureReason(error, voice.russian) + "\n";
+}
+
+std::string TemporaryFileMessage(int error, const Voice& voice) {
+  // A file that cannot be made fails as one that cannot be opened; one that
+  // cannot be written, as the output.
+  const bool making = error == ENOENT || error == EACCES || error == ENOTDIR || error == EROFS;
+  return std::string(kProgram) +
+         Pick(voice, "cannot keep the report in a temporary file (in TMPDIR, else /tmp): ",
+              "не удалось сохранить отчёт во временном файле (в TMPDIR, иначе в /tmp): ") +
+         (making ? ReadFailureReason(error, voice)
+                 : console::WriteFailureReason(error, voice.russian)) +
+         "\n";
+}
+
+std::string OutOfMemoryMessage(const Voice& voice) {
+  return std::string(kProgram) + Pick(voice, "out of memory\n", "не хватает памяти\n");
 }
 
 }  // namespace calc

@@ -61,4 +61,10 @@ std::string ReadFailedMessage(std::string_view file, int error, const Voice& voi
 // The output could not be written (an errno).
 std::string WriteFailedMessage(int error, const Voice& voice);
 
+// The report's temporary file could not be made, written or read (an errno).
+std::string TemporaryFileMessage(int error, const Voice& voice);
+
+// Memory ran out.
+std::string OutOfMemoryMessage(const Voice& voice);
+
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -94,8 +95,11 @@ class Program {
   int Run(const std::vector<std::string_view>& arguments);
 
  private:
+  // Each message goes out at once, when its fault is met: a long or endless
+  // input must not hold them back.
   void Say(const std::string& message) {
     streams_.err().Write(console::ToCharset(message, environment_.codeset));
+    streams_.err().Flush();
   }
   // Standard output flushed; a failure is reported and gives kExitBadInput.
   int Finish(int status);
@@ -166,18 +170,22 @@ int Program::Run(const std::vector<std::string_view>& arguments) {
 }
 
 int Program::Concrete(const Request& request, Output& out) {
-  const auto classIndex = concrete::ConcreteClassTable::ClassIndexOf(request.classLabel);
+  // Names are typed in the terminal's character set, as the messages that
+  // list them are written.
+  const std::string classLabel = console::FromCharset(request.classLabel, environment_.codeset);
+  const auto classIndex = concrete::ConcreteClassTable::ClassIndexOf(classLabel);
   if (!classIndex) {
-    Say(UnknownClassMessage(request.classLabel, voice_));
+    Say(UnknownClassMessage(classLabel, voice_));
     return kExitBadInput;
   }
   ConcreteState state;
   state.classIndex = *classIndex;
   state.reinforced = !request.plain;
   if (request.grade) {
-    const auto gradeIndex = concrete::ConcreteClassTable::GradeIndexOf(*request.grade);
+    const std::string grade = console::FromCharset(*request.grade, environment_.codeset);
+    const auto gradeIndex = concrete::ConcreteClassTable::GradeIndexOf(grade);
     if (!gradeIndex) {
-      Say(UnknownGradeMessage(*request.grade, voice_));
+      Say(UnknownGradeMessage(grade, voice_));
       return kExitBadInput;
     }
     state.gradeIndex = *gradeIndex;
@@ -206,8 +214,9 @@ int Program::Close(bool summary, BarsReport& report, Output& out) {
   if (badLines_ > 0 || out.Error() != 0) return kExitBadInput;
   if (summary) {
     WriteSummary(format_, separator_, environment_.russian, byDiameter_, totals_, out);
-  } else {
-    report.End(totals_);
+  } else if (const int error = report.End(totals_); error != 0) {
+    Say(TemporaryFileMessage(error, voice_));
+    return kExitBadInput;
   }
   return kExitSuccess;
 }
@@ -298,8 +307,19 @@ int Program::Schedule(const Request& request, Output& out) {
 
 int Run(const std::vector<std::string_view>& arguments, const Environment& environment,
         Streams& streams) {
-  Program program(environment, streams);
-  return program.Run(arguments);
+  try {
+    Program program(environment, streams);
+    return program.Run(arguments);
+  } catch (const std::bad_alloc&) {
+    // Whatever was being held is gone with the program's state; what was
+    // written stays, and the user is told in words rather than by an abort.
+    Voice voice;
+    voice.russian = environment.russian;
+    streams.out().Flush();
+    streams.err().Write(console::ToCharset(OutOfMemoryMessage(voice), environment.codeset));
+    streams.err().Flush();
+    return kExitBadInput;
+  }
 }
 
 }  // namespace calc

@@ -53,8 +53,10 @@ inline constexpr std::size_t kReportedBadLines = 20;
 // Runs the program on its arguments (without the program's name) and
 // returns its exit status: kExitSuccess, kExitBadInput or kExitUsage. On
 // bad input the output stops before the bad line and has no total; every
-// bad line is named on the error stream. Standard output is flushed before
-// returning, and a failed write is reported there and gives kExitBadInput.
+// bad line is named on the error stream, as soon as it is met. Standard
+// output is flushed before returning, and a failed write is reported there
+// and gives kExitBadInput; so does memory running out (std::bad_alloc),
+// which is reported in the user's language.
 int Run(const std::vector<std::string_view>& arguments, const Environment& environment,
         Streams& streams);
 

@@ -66,7 +66,7 @@ std::optional<Column> ColumnNamed(std::string_view name) {
   const auto caption = [](rebar::Column column) {
     return Lowered(rebar::kColumns[column].caption);
   };
-  if (lowered == kMarkName || lowered == Lowered(report::kMarkCaption)) return Column::Mark;
+  if (lowered == kMarkName || lowered == Lowered(rebar::kMarkCaption)) return Column::Mark;
   if (lowered == kDiameterName || lowered == caption(rebar::kDiameterColumn)) {
     return Column::Diameter;
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "concrete/page_fields.h"
+#include "concrete/typed_names.h"
 #include "numtext/text_format.h"
 
 namespace concrete {
@@ -34,10 +35,8 @@ const char* const kGrades[ConcreteClassTable::kGradeCount] = {
     "Ж3, Ж4, СЖ1 - СЖ3", "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6",
 };
 
-// The Cyrillic capital Es, which looks like the Latin C of the labels.
-constexpr std::string_view kCyrillicEs = "\u0421";
-
-// A workability mark split into its letters and its number: "СЖ2" -> {"СЖ", 2}.
+// A workability mark split into its letters and its number, in the Latin
+// form of NameKey: "SZH2" -> {"SZH", 2}.
 struct Mark {
   std::string_view letters;
   int number = 0;
@@ -55,23 +54,25 @@ std::optional<Mark> SplitMark(std::string_view text) {
   return mark;
 }
 
-// Whether an entry's item ("П1" or "П3 - П5") names the mark.
-bool ItemNames(std::string_view item, const Mark& mark) {
-  const std::size_t dash = item.find(" - ");
-  const auto first = SplitMark(item.substr(0, dash));
-  const auto last = dash == std::string_view::npos ? first : SplitMark(item.substr(dash + 3));
-  return first && last && first->letters == mark.letters && last->letters == mark.letters &&
-         first->number <= mark.number && mark.number <= last->number;
+// Calls `each` with every item of an entry's key ("ZH3,ZH4,SZH1-SZH3" gives
+// "ZH3", "ZH4" and "SZH1-SZH3") until it returns true.
+template <class Each>
+bool AnyItem(std::string_view entry, Each each) {
+  while (true) {
+    const std::size_t comma = entry.find(',');
+    if (each(entry.substr(0, comma))) return true;
+    if (comma == std::string_view::npos) return false;
+    entry.remove_prefix(comma + 1);
+  }
 }
 
-// Whether a grade entry ("Ж3, Ж4, СЖ1 - СЖ3") names the mark.
-bool EntryNames(std::string_view entry, const Mark& mark) {
-  while (true) {
-    const std::size_t comma = entry.find(", ");
-    if (ItemNames(entry.substr(0, comma), mark)) return true;
-    if (comma == std::string_view::npos) return false;
-    entry.remove_prefix(comma + 2);
-  }
+// Whether an item's key ("P1" or "P3-P5") names the mark.
+bool ItemNames(std::string_view item, const Mark& mark) {
+  const std::size_t dash = item.find('-');
+  const auto first = SplitMark(item.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : SplitMark(item.substr(dash + 1));
+  return first && last && first->letters == mark.letters && last->letters == mark.letters &&
+         first->number <= mark.number && mark.number <= last->number;
 }
 
 }  // namespace
@@ -92,24 +93,26 @@ std::vector<std::string> ConcreteClassTable::GradeEntries() {
 }
 
 std::optional<int> ConcreteClassTable::ClassIndexOf(std::string_view label) {
-  std::string latin(label);
-  if (label.substr(0, kCyrillicEs.size()) == kCyrillicEs) {
-    latin = "C" + std::string(label.substr(kCyrillicEs.size()));
-  }
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (latin == kRows[i].label) return static_cast<int>(i);
+    if (SameName(label, kRows[i].label)) return static_cast<int>(i);
   }
   return std::nullopt;
 }
 
 std::optional<int> ConcreteClassTable::GradeIndexOf(std::string_view grade) {
-  for (int i = 0; i < kGradeCount; ++i) {
-    if (grade == kGrades[i]) return i;
-  }
-  const std::optional<Mark> mark = SplitMark(grade);
-  if (!mark) return std::nullopt;
-  for (int i = 0; i < kGradeCount; ++i) {
-    if (EntryNames(kGrades[i], *mark)) return i;
+  for (const LatinSpelling spelling : {LatinSpelling::LookAlike, LatinSpelling::Transliterated}) {
+    const auto typed = NameKey(grade, spelling);
+    if (!typed) return std::nullopt;
+    const std::optional<Mark> mark = SplitMark(*typed);
+    for (int i = 0; i < kGradeCount; ++i) {
+      const std::string entry = *NameKey(kGrades[i], spelling);
+      // The whole entry, one of its items, or a mark an item names.
+      if (*typed == entry || AnyItem(entry, [&](std::string_view item) {
+            return item == *typed || (mark && ItemNames(item, *mark));
+          })) {
+        return i;
+      }
+    }
   }
   return std::nullopt;
 }

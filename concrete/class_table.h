@@ -52,18 +52,23 @@ class ConcreteClassTable {
   // "Ж1, Ж2", "П1, П2", "П3 - П5", "РК1 - РК6".
   static std::vector<std::string> GradeEntries();
 
-  // The class index of a label as the list shows it; the letter may be the
-  // Latin "C" of the list or the Cyrillic "С" that looks the same. nullopt
-  // for any other text (no spaces, no other case, no other classes).
-  //   ClassIndexOf("C25/30") -> 4;  ClassIndexOf("С25/30") (Cyrillic) -> 4
-  //   ClassIndexOf("C26/30") -> nullopt;  ClassIndexOf("c25/30") -> nullopt
+  // The class index of a label as the list shows it, typed as people type
+  // it (typed_names.h): in any case, with the Latin "C" of the list or the
+  // Cyrillic "С" that looks the same, with or without spaces. nullopt for
+  // any other class or text that is not UTF-8.
+  //   ClassIndexOf("C25/30") -> 4;  ClassIndexOf("с25/30") (Cyrillic) -> 4
+  //   ClassIndexOf("c 30/37") -> 5;  ClassIndexOf("C26/30") -> nullopt
   static std::optional<int> ClassIndexOf(std::string_view label);
 
-  // The grade index of a workability grade: an entry's full text as listed,
-  // or one mark that the entry names, alone or inside a range "A1 - A3"
-  // (UTF-8, Cyrillic capitals). nullopt for any other text.
-  //   GradeIndexOf("П1, П2") -> 2;  GradeIndexOf("П2") -> 2
-  //   GradeIndexOf("СЖ2") -> 0;  GradeIndexOf("РК4") -> 4;  GradeIndexOf("Ж2") -> 1
+  // The grade index of a workability grade: an entry's full text, one of
+  // its items, or one mark that an item names, alone or inside a range
+  // "A1 - A3"; typed in any case, in Cyrillic, in the Latin letters that
+  // look alike or as the C library transliterates the list where a terminal
+  // has no Cyrillic, with or without spaces (typed_names.h). nullopt for
+  // any other text.
+  //   GradeIndexOf("П1, П2") -> 2;  GradeIndexOf("п2") -> 2;  GradeIndexOf("П3-П5") -> 3
+  //   GradeIndexOf("СЖ2") -> 0;  GradeIndexOf("SZH1 - SZH3") -> 0;  GradeIndexOf("Ж2") -> 1
+  //   GradeIndexOf("РК4") -> 4;  GradeIndexOf("PK4") -> 4;  GradeIndexOf("RK4") -> 4
   //   GradeIndexOf("П6") -> nullopt;  GradeIndexOf("Ж") -> nullopt
   static std::optional<int> GradeIndexOf(std::string_view grade);
 

@@ -1,10 +1,26 @@
 #include "concrete/design.h"
 
+#include <stdexcept>
+
 #include "concrete/page_fields.h"
+#include "concrete/safety_factor.h"
 #include "numtext/numtext.h"
 #include "numtext/text_format.h"
 
 namespace concrete {
+
+const SafetyFactorRule& SafetyFactorRuleFor(bool reinforced, int classIndex) {
+  // The member's first rule, or a later one whose classes start at or below
+  // the index (the rules of a member are in class order).
+  const SafetyFactorRule* found = nullptr;
+  for (const SafetyFactorRule& rule : kSafetyFactorRules) {
+    if (rule.reinforced != reinforced) continue;
+    if (found == nullptr || rule.firstClass <= classIndex) found = &rule;
+  }
+  // Both members have rules (kSafetyFactorRules); a test checks each class.
+  if (found == nullptr) throw std::logic_error("no safety factor rule for the member");
+  return *found;
+}
 
 DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_view fctkText,
                                           bool reinforced, int classIndex, char separator) {
@@ -13,13 +29,11 @@ DesignResult<DesignValues> DesignValuesOf(std::string_view fckText, std::string_
   const auto fctk = numtext::ReadSingle(fctkText, separator);
   if (!fctk) return DesignInput::Fctk;
 
-  float yc = numtext::ToSingle(kPlainSafetyFactor);
-  if (reinforced) {
-    yc = classIndex < kFirstHighStrengthClass
-             ? numtext::ToSingle(kReinforcedSafetyFactor)
-             : numtext::SingleOfQuotientByDifference(kReinforcedSafetyFactor, kHighStrengthBase,
-                                                     kHighStrengthSlope, *fck);
-  }
+  const SafetyFactorRule& rule = SafetyFactorRuleFor(reinforced, classIndex);
+  const float yc =
+      rule.form == SafetyFactorRule::Form::Constant
+          ? numtext::ToSingle(rule.value)
+          : numtext::SingleOfQuotientByDifference(rule.value, rule.base, rule.slope, *fck);
   return DesignValues{yc, numtext::SingleOfQuotient(*fck, yc),
                       numtext::SingleOfQuotient(*fctk, yc)};
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "concrete/safety_factor.h"
+
 namespace concrete {
 
 // The three design texts, in the order of the page: safety factor, fcd, fctd.
@@ -51,23 +53,12 @@ class DesignResult {
   DesignInput failed_ = DesignInput::Fck;
 };
 
-// First class index (C55/67) whose reinforced safety factor depends on fck.
-inline constexpr int kFirstHighStrengthClass = 10;
-
-// The constants of the safety factor, as the formulas write them: 1.5 for
-// reinforced concrete below kFirstHighStrengthClass, 1.5 / (1.1 - 0.002 fck)
-// from there on, 1.8 for plain concrete. Double precision; the factor is
-// rounded once to single precision.
-inline constexpr double kReinforcedSafetyFactor = 1.5;
-inline constexpr double kHighStrengthBase = 1.1;
-inline constexpr double kHighStrengthSlope = 0.002;
-inline constexpr double kPlainSafetyFactor = 1.8;
-
 // Design values from the characteristic texts as shown: fck and fctk,0.05
-// are read with ReadSingle (the float nearest to the number written). The safety factor
-// is 1.5 for reinforced concrete below class index 10, 1.5 / (1.1 - 0.002 fck)
-// for reinforced concrete from index 10 on, 1.8 for plain concrete of any
-// class (the class index is then not used). fcd = fck / yc and
+// are read with ReadSingle (the float nearest to the number written). The
+// safety factor is that of SafetyFactorRuleFor (safety_factor.h): 1.5 for
+// reinforced concrete below class index 10, 1.5 / (1.1 - 0.002 fck) for
+// reinforced concrete from index 10 on, 1.8 for plain concrete of any class
+// (the class index is then not used). fcd = fck / yc and
 // fctd = fctk / yc; every stored value is the float nearest to the exact
 // result (1.1 and 0.002 being the double-precision constants), rounded once.
 // Fails, naming the input, when a text is unreadable or its nearest float

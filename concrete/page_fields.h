@@ -33,10 +33,23 @@ inline constexpr std::size_t kPageFieldCount = kFctd + 1;
 // The page's title, on its tab.
 inline constexpr std::string_view kPageTitle = "Характеристики бетона";
 
-// Captions of the three selections.
+// Captions of the three selections, as the window shows them and in English
+// for the command line's English tables.
 inline constexpr std::string_view kClassCaption = "Класс бетона";
 inline constexpr std::string_view kGradeCaption = "Марка по удобоукладываемости";
 inline constexpr std::string_view kReinforcedCaption = "железобетон";
+inline constexpr std::string_view kClassCaptionEnglish = "Concrete class";
+inline constexpr std::string_view kGradeCaptionEnglish = "Workability grade";
+inline constexpr std::string_view kReinforcedCaptionEnglish = "Reinforced";
+
+// The reinforced box's state in words, in Russian and in English.
+inline constexpr std::string_view kYes = "да";
+inline constexpr std::string_view kNo = "нет";
+inline constexpr std::string_view kYesEnglish = "yes";
+inline constexpr std::string_view kNoEnglish = "no";
+
+// The grade selected when the page opens: "П1, П2".
+inline constexpr int kDefaultGradeIndex = 2;
 
 // Whole cells of the class table are written as integers, decimal ones with
 // up to 15 digits, which gives exactly the table's short forms; the safety
@@ -48,27 +61,29 @@ inline constexpr numtext::TextFormat kDecimalCell = numtext::TextFormat::General
 // always shown it; its symbol and accessible name are "γc".
 inline constexpr std::array<numtext::ShownField, kPageFieldCount> kPageFields{{
     {"fck", " fck, МПа", "МПа", "нормативное сопротивление бетона осевому сжатию", kWholeCell,
-     "fck в мегапаскалях"},
+     "fck, MPa", "fck в мегапаскалях"},
     {"fctk,0.05", " fctk,0.05, МПа", "МПа",
      "5% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell,
-     "fctk,0.05 в мегапаскалях"},
+     "fctk,0.05, MPa", "fctk,0.05 в мегапаскалях"},
     {"fctk,0.95", " fctk,0.95, МПа", "МПа",
      "95% квантиль статического распределения прочности бетона на осевое растяжение", kDecimalCell,
-     "fctk,0.95 в мегапаскалях"},
+     "fctk,0.95, MPa", "fctk,0.95 в мегапаскалях"},
     {"fcG,cube", " fcG,cube, МПа", "МПа", "гарантированная прочность бетона", kWholeCell,
-     "fcG,cube в мегапаскалях"},
+     "fcG,cube, MPa", "fcG,cube в мегапаскалях"},
     {"fcm", " fcm, МПа", "МПа",
      "прочность бетона на осевое сжатие, установленная для проектирования конструкций", kWholeCell,
-     "fcm в мегапаскалях"},
+     "fcm, MPa", "fcm в мегапаскалях"},
     {"fctm", " fctm, МПа", "МПа",
      "прочность бетона на осевое растяжение, установленная для проектирования конструкций",
-     kDecimalCell, "fctm в мегапаскалях"},
-    {"Ecm", " Ecm, ГПа", "ГПа", "модуль упругости бетона", kWholeCell, "Ecm в гигапаскалях"},
-    {"γc", " Yc", "", "коэффициент безопасности по бетону", numtext::TextFormat::General(3), "γc"},
+     kDecimalCell, "fctm, MPa", "fctm в мегапаскалях"},
+    {"Ecm", " Ecm, ГПа", "ГПа", "модуль упругости бетона", kWholeCell, "Ecm, GPa",
+     "Ecm в гигапаскалях"},
+    {"γc", " Yc", "", "коэффициент безопасности по бетону", numtext::TextFormat::General(3), "Yc",
+     "γc"},
     {"fcd", " fcd, МПа", "МПа", "расчетное сопротивление бетона сжатию",
-     numtext::TextFormat::Fixed(7, 2), "fcd в мегапаскалях"},
+     numtext::TextFormat::Fixed(7, 2), "fcd, MPa", "fcd в мегапаскалях"},
     {"fctd", " fctd, МПа", "МПа", "расчетное сопротивление бетона растяжению",
-     numtext::TextFormat::Fixed(7, 2), "fctd в мегапаскалях"},
+     numtext::TextFormat::Fixed(7, 2), "fctd, MPa", "fctd в мегапаскалях"},
 }};
 
 }  // namespace concrete

@@ -102,6 +102,26 @@ std::string ToCharset(std::string_view utf8, const std::string& codeset) {
   return out;
 }
 
+std::string FromCharset(std::string_view text, const std::string& codeset) {
+  if (IsUtf8(codeset)) return std::string(text);
+  Converter converter("UTF-8", codeset.c_str());
+  if (!converter.Valid()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() * 2);
+  char buffer[4096];
+  char* in = const_cast<char*>(text.data());  // iconv does not write it
+  std::size_t inLeft = text.size();
+  constexpr auto kFailed = static_cast<std::size_t>(-1);
+  while (inLeft > 0) {
+    char* to = buffer;
+    std::size_t toLeft = sizeof buffer;
+    const bool failed = iconv(converter.Get(), &in, &inLeft, &to, &toLeft) == kFailed;
+    out.append(buffer, static_cast<std::size_t>(to - buffer));
+    if (failed && errno != E2BIG) return std::string(text);  // not in that set after all
+  }
+  return out;
+}
+
 int WriteAll(std::FILE* stream, std::string_view bytes) {
   if (stream == nullptr) return EBADF;
   errno = 0;

@@ -29,6 +29,12 @@ std::string LocaleCodeset(const LocaleEnvironment& env);
 //   ToCharset("«Лорит» 1.0", "ANSI_X3.4-1968") -> "<<?????>> 1.0"
 std::string ToCharset(std::string_view utf8, const std::string& codeset);
 
+// Text typed in the character set `codeset` (an argument) as UTF-8; the
+// text as it is when it is not valid in that set or the set cannot be
+// converted from. UTF-8 to UTF-8 is the text itself.
+//   FromCharset("\xF0" "2", "KOI8-R") -> "П2";  FromCharset("П2", "UTF-8") -> "П2"
+std::string FromCharset(std::string_view text, const std::string& codeset);
+
 // Writes every byte of `bytes` to `stream` and flushes it. Returns 0 on
 // success, else the errno of the failure (EBADF for a closed stream, ENOSPC
 // on a full disk, EPIPE for a pipe whose reader has gone once SIGPIPE is

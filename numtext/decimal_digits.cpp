@@ -1,6 +1,7 @@
 #include "numtext/decimal_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -62,11 +63,124 @@ std::uint64_t TieDigits(double magnitude, int& exponent) {
   return n;
 }
 
+#if defined(__SIZEOF_INT128__)
+// Values shown by the calculator are floats widened to double: their exact
+// decimal expansion fits in 128 bits for all but the smallest, and its 18
+// digits come from one division instead of a 17-digit to_chars (a third of
+// the instructions). Compilers without a 128-bit integer take to_chars.
+__extension__ typedef unsigned __int128 Unsigned128;
+
+// m x 5^44 < 2^24 x 5^44 < 2^128: a float below 2^-44 times its odd
+// significand needs more.
+constexpr int kMostFivesOfSingle = 44;
+constexpr int kMostTensOf128 = 38;  // 10^38 < 2^128 < 10^39
+
+// base^0 .. base^(N - 1).
+template <std::size_t N>
+constexpr std::array<Unsigned128, N> PowersOf(unsigned base) {
+  std::array<Unsigned128, N> powers{};
+  Unsigned128 power = 1;
+  for (Unsigned128& p : powers) {
+    p = power;
+    power *= base;
+  }
+  return powers;
+}
+constexpr auto kPowersOfFive = PowersOf<kMostFivesOfSingle + 1>(5);
+constexpr auto kPowersOfTen = PowersOf<kMostTensOf128 + 1>(10);
+
+// "00" to "99", two characters each.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Exactly nine digits of v < 10^9, leading zeros included, two at a time in
+// 32-bit arithmetic.
+void WriteNineDigits(char* out, std::uint32_t v) {
+  for (int i = 7; i > 0; i -= 2) {
+    const std::size_t pair = v % 100;
+    v /= 100;
+    out[i] = kDigitPairs[2 * pair];
+    out[i + 1] = kDigitPairs[2 * pair + 1];
+  }
+  out[0] = static_cast<char>('0' + v);
+}
+
+int BitLength(Unsigned128 n) {
+  const auto high = static_cast<std::uint64_t>(n >> 64);
+  if (high != 0) return 128 - std::countl_zero(high);
+  return 64 - std::countl_zero(static_cast<std::uint64_t>(n));
+}
+
+// EighteenDigits of a finite non-zero magnitude that is exactly a float, from
+// its exact decimal expansion: magnitude = n x 10^-k with n = m x 5^k for
+// m x 2^-k, or m x 2^e with k = 0. False for any other magnitude, and for
+// floats whose n would not fit in 128 bits.
+bool SingleEighteenDigits(double magnitude, DecimalDigits& d) {
+  const auto single = static_cast<float>(magnitude);
+  if (static_cast<double>(single) != magnitude) return false;
+  const auto bits = std::bit_cast<std::uint32_t>(single);
+  const auto biased = static_cast<int>(bits >> 23);
+  std::uint32_t m = bits & 0x7FFFFFU;
+  int e = -149;
+  if (biased != 0) {
+    m |= 0x800000U;
+    e = biased - 150;
+  }
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  e += zeros;
+  Unsigned128 n = 0;
+  int k = 0;
+  if (e >= 0) {
+    n = static_cast<Unsigned128>(m) << e;  // m < 2^24 and e <= 104
+  } else {
+    k = -e;
+    if (k > kMostFivesOfSingle) return false;
+    n = m * kPowersOfFive[static_cast<std::size_t>(k)];
+  }
+  // digits with 10^(digits - 1) <= n < 10^digits; 1233 / 4096 is just below
+  // log10(2), so the estimate is the count or one less.
+  int digits = BitLength(n) * 1233 >> 12;
+  if (n >= kPowersOfTen[static_cast<std::size_t>(digits)]) ++digits;
+  std::uint64_t top = 0;
+  if (digits <= kMaxDigits) {
+    top = static_cast<std::uint64_t>(n) *
+          static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(kMaxDigits - digits)]);
+  } else {
+    // Half up on the exact rest: at half or more the digits go up.
+    const Unsigned128 unit = kPowersOfTen[static_cast<std::size_t>(digits - kMaxDigits)];
+    top = static_cast<std::uint64_t>(n / unit);
+    const Unsigned128 rest = n % unit;
+    if (rest >= unit - rest) ++top;
+    if (top == kTenTo18) {
+      top = kTenTo18 / 10;
+      ++digits;
+    }
+  }
+  d.count = kMaxDigits;
+  d.exponent = digits - k;
+  // 10^17 <= top < 10^18: two runs of nine digits.
+  constexpr std::uint64_t kTenTo9 = 1'000'000'000;
+  WriteNineDigits(d.digits, static_cast<std::uint32_t>(top / kTenTo9));
+  WriteNineDigits(d.digits + 9, static_cast<std::uint32_t>(top % kTenTo9));
+  return true;
+}
+#else
+bool SingleEighteenDigits(double, DecimalDigits&) { return false; }
+#endif
+
 }  // namespace
 
 DecimalDigits EighteenDigits(double value) {
   const double magnitude = std::fabs(value);
   DecimalDigits d;
+  if (SingleEighteenDigits(magnitude, d)) return d;
   d.count = kMaxDigits;
   int tie_exponent = 0;
   if (const std::uint64_t tie = TieDigits(magnitude, tie_exponent)) {

@@ -54,4 +54,16 @@ inline constexpr int kExponentFormMax = kMaxDigits + 3 + kMaxExponentDigits;
 //   {"15", 21}, '.' -> "1.5E20";  {"1", -4}, ',' -> "1E-5"
 char* WriteExponentForm(char* out, const DecimalDigits& d, char separator);
 
+// GeneralText and FixedText written from the 18 digits of a value's
+// magnitude rather than from the value, for sums held wider than a double
+// (exact_sum.h). `d` is EighteenDigits of a non-zero magnitude, or for
+// FixedText a count of zero for zero; `negative` gives the sign. `out` has
+// room for kGeneralTextMax or kFixedTextMax characters; the end of the text
+// is returned.
+//   WriteGeneralDigits(out, EighteenDigits(1.5 / 0.94), false, 3, '.') -> "1.6"
+//   WriteFixedDigits(out, EighteenDigits(16.0 / 3), false, 7, 2, ',')  -> "5,33"
+char* WriteGeneralDigits(char* out, DecimalDigits d, bool negative, int precision, char separator);
+char* WriteFixedDigits(char* out, DecimalDigits d, bool negative, int precision, int digits,
+                       char separator);
+
 }  // namespace numtext::detail

@@ -19,6 +19,7 @@ struct ShownField {
   std::string_view unit;     // "МПа", "см2"; empty for a pure number
   std::string_view hint;     // the window's hint (tooltip); empty where it has none
   TextFormat format;         // how its value becomes its text
+  std::string_view english;  // the caption in English, for the command line's English tables
   // Its name as a screen reader says it, in words a listener understands:
   // units in full, as a synthesizer would otherwise spell "см2" letter by
   // letter or hear "ГПа" as "кпа", and no punctuation that speech reads out

@@ -11,9 +11,9 @@
 // - Longer formulas are formed exactly as integers: significands multiplied,
 //   aligned and subtracted in WideUnsigned, a quotient by long division to
 //   64 bits plus a bit that says whether anything is left; then rounded once
-//   by RoundToSingle. The quotient first tries a double computation with a
-//   proven error bound, and takes the exact form only where that bound
-//   cannot tell which float is nearest.
+//   by RoundToSingle. The quotient and the product of four first try a
+//   double computation with a proven error bound, and take the exact form
+//   only where that bound cannot tell which float is nearest.
 #include "numtext/single_rounding.h"
 
 #include <algorithm>
@@ -115,6 +115,22 @@ float RoundToSingle(bool negative, const WideUnsigned<Limbs>& value, int exponen
   return RoundToSingle(negative, value.BitsFrom(low), exponent + low, value.AnyBitBelow(low));
 }
 
+// The float nearest to q, when q lies within four units in its last place of
+// an exact result and no midpoint between two floats lies within 16 such
+// units of q: the exact result then rounds to the same float. Nothing for q
+// outside the normal floats or close to the largest, or near a midpoint.
+std::optional<float> FloatIfClearOfMidpoints(double q) {
+  const double magnitude = std::fabs(q);
+  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
+  // The 29 bits of q that a float drops; a midpoint has exactly 2^28 there.
+  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
+  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
+  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
+  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
+  if (distance <= 16) return std::nullopt;
+  return static_cast<float>(q);
+}
+
 // n / (a - b x x) in doubles, when that provably rounds to the same float as
 // the exact quotient; nothing when the exact form must decide. The divisor
 // d = fma(-b, x, a) is a - b x x rounded once and q = n / d rounded once, so
@@ -127,17 +143,20 @@ float RoundToSingle(bool negative, const WideUnsigned<Limbs>& value, int exponen
 std::optional<float> QuickQuotientByDifference(double n, double a, double b, float x) {
   const double divisor = std::fma(-b, static_cast<double>(x), a);
   if (!std::isnormal(divisor)) return std::nullopt;
-  const double q = n / divisor;
-  const double magnitude = std::fabs(q);
-  // Normal floats only, and well below the largest.
-  if (!(magnitude >= 0x1p-125 && magnitude < 0x1p127)) return std::nullopt;
-  // The 29 bits of q that a float drops; a midpoint has exactly 2^28 there.
-  constexpr std::uint64_t kDropped = (std::uint64_t{1} << 29) - 1;
-  constexpr std::int64_t kMidpoint = std::int64_t{1} << 28;
-  const auto dropped = static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(q) & kDropped);
-  const std::int64_t distance = dropped > kMidpoint ? dropped - kMidpoint : kMidpoint - dropped;
-  if (distance <= 16) return std::nullopt;
-  return static_cast<float>(q);
+  return FloatIfClearOfMidpoints(n / divisor);
+}
+
+// ((a x b) x c) x d in doubles, when that provably rounds to the same float
+// as the exact product; nothing when the exact form must decide. a x b of two
+// floats is exact in a double; the two products after it are rounded once
+// each, so while they stay normal q = exact x (1 + e1)(1 + e2) with |e1|,
+// |e2| <= 2^-53, and |q - exact| < 2^-51 |q|, under four units in q's last
+// place. When no midpoint between two floats lies within 16 such units of q,
+// the exact product and q round to the same float: a group's mass almost
+// always ends here.
+std::optional<float> QuickProduct(float a, float b, float c, double d) {
+  // A zero factor gives a zero, which the exact form signs.
+  return FloatIfClearOfMidpoints(((static_cast<double>(a) * b) * c) * d);
 }
 
 }  // namespace
@@ -174,6 +193,7 @@ float SingleOfProduct(float a, float b, float c, double d) {
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) {
     return ToSingle(((static_cast<double>(a) * b) * c) * d);
   }
+  if (const auto quick = QuickProduct(a, b, c, d)) return *quick;
   const Binary parts[] = {Decompose(a), Decompose(b), Decompose(c), Decompose(d)};
   bool negative = false;
   int exponent = 0;

@@ -1,8 +1,8 @@
 // Fixed-width unsigned integers of 32-bit limbs for the exact forms behind
-// the single-precision stores. Only what those need: multiplication by a
-// 64-bit number, shifts, comparison, addition and subtraction. Plain
-// 32 x 32 -> 64-bit products, so nothing needs a 128-bit type. Internal to
-// numtext.
+// the single-precision stores and the exact sums. Only what those need:
+// multiplication by a 64-bit number, division by a 32-bit one, shifts,
+// comparison, addition and subtraction. Plain 32 x 32 -> 64-bit products, so
+// nothing needs a 128-bit type. Internal to numtext.
 //
 // Every operation checks its precondition in every build: a result that
 // does not fit, a negative shift or a subtraction below zero is a fault in
@@ -131,6 +131,19 @@ class WideUnsigned {
       carry = t >> 32;
     }
     RequireFits(carry == 0, "sum");
+  }
+
+  // this / divisor, rounded down; returns the remainder. The divisor must
+  // not be zero.
+  std::uint32_t DivideBy(std::uint32_t divisor) {
+    RequireFits(divisor != 0, "division");
+    std::uint64_t rest = 0;
+    for (std::size_t i = Limbs; i-- > 0;) {
+      const std::uint64_t t = (rest << 32) | limb_[i];
+      limb_[i] = static_cast<std::uint32_t>(t / divisor);
+      rest = t % divisor;
+    }
+    return static_cast<std::uint32_t>(rest);
   }
 
   // this - other; other must not exceed this.

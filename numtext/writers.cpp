@@ -79,13 +79,39 @@ char* General(char* out, double value, int precision, char separator) {
     *out++ = '0';
     return out;
   }
+  return detail::WriteGeneralDigits(out, detail::EighteenDigits(value), value < 0, precision,
+                                    separator);
+}
+
+// FixedText at `out`, which has room for kFixedTextMax characters.
+char* Fixed(char* out, double value, int precision, int digits, char separator) {
+  if (!std::isfinite(value)) return WriteNonFinite(out, value);
+  // Made in place (a copy of the digits just written would stall on them).
+  // A value too small to reach the last decimal place is zero without its
+  // digits being worked out.
+  const int decimals = std::clamp(digits, -kNoDigits, kMaxDecimals);
+  const bool shown = value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals]);
+  return detail::WriteFixedDigits(out, shown ? detail::EighteenDigits(value) : DecimalDigits{},
+                                  value < 0, precision, digits, separator);
+}
+
+// Copies the text [text, end) into [first, last) when it fits.
+std::to_chars_result Deliver(const char* text, const char* end, char* first, char* last) {
+  if (last - first < end - text) return {last, std::errc::value_too_large};
+  return {std::copy(text, end, first), std::errc()};
+}
+
+}  // namespace
+
+namespace detail {
+
+char* WriteGeneralDigits(char* out, DecimalDigits d, bool negative, int precision, char separator) {
   const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
 
-  DecimalDigits d = detail::EighteenDigits(value);
   detail::RoundHalfUp(d, p);
   detail::DropTrailingZeros(d);
 
-  if (value < 0) *out++ = '-';
+  if (negative) *out++ = '-';
   const int e = d.exponent;
   if (e < -3 || e > p) return detail::WriteExponentForm(out, d, separator);
   if (e <= 0) {
@@ -102,18 +128,14 @@ char* General(char* out, double value, int precision, char separator) {
   return out;
 }
 
-// FixedText at `out`, which has room for kFixedTextMax characters.
-char* Fixed(char* out, double value, int precision, int digits, char separator) {
-  if (!std::isfinite(value)) return WriteNonFinite(out, value);
+char* WriteFixedDigits(char* out, DecimalDigits d, bool negative, int precision, int digits,
+                       char separator) {
   const int p = std::clamp(precision, kMinPrecision, kMaxPrecision);
   // A negative count rounds to tens, hundreds and so on; below -kNoDigits
   // nothing of any double is left, and the bound keeps e + D in range.
   const int decimals = std::clamp(digits, -kNoDigits, kMaxDecimals);
 
-  // Made in place (a copy of the digits just written would stall on them).
-  const bool shown = value != 0 && !(decimals >= 0 && std::fabs(value) < kNothingShown[decimals]);
-  DecimalDigits d = shown ? detail::EighteenDigits(value) : DecimalDigits{};
-  if (shown) {
+  if (d.count > 0) {
     const int keep = std::min(p, d.exponent + decimals);
     if (keep < 0) {
       d.count = 0;
@@ -127,10 +149,10 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
   const int e = d.exponent;
   if (!zero && e > p) {
     detail::DropTrailingZeros(d);
-    if (value < 0) *out++ = '-';
+    if (negative) *out++ = '-';
     return detail::WriteExponentForm(out, d, separator);
   }
-  if (value < 0 && !zero) *out++ = '-';
+  if (negative && !zero) *out++ = '-';
   if (zero || e <= 0) {
     *out++ = '0';
   } else {
@@ -145,13 +167,7 @@ char* Fixed(char* out, double value, int precision, int digits, char separator) 
   return out;
 }
 
-// Copies the text [text, end) into [first, last) when it fits.
-std::to_chars_result Deliver(const char* text, const char* end, char* first, char* last) {
-  if (last - first < end - text) return {last, std::errc::value_too_large};
-  return {std::copy(text, end, first), std::errc()};
-}
-
-}  // namespace
+}  // namespace detail
 
 std::string IntText(long long n) {
   char text[kIntTextMax];

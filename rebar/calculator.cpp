@@ -30,32 +30,53 @@ GroupValues GroupOf(const BarRow& bar, float count, float length) {
 }
 
 void Totals::Add(const GroupValues& group) {
-  area = numtext::SingleOfSum(area, group.area);
-  mass = numtext::SingleOfSum(mass, group.mass);
+  ++count_;
+  if (count_ <= static_cast<std::size_t>(kGroupCount)) {
+    pageArea_ = numtext::SingleOfSum(pageArea_, group.area);
+    pageMass_ = numtext::SingleOfSum(pageMass_, group.mass);
+  }
+  area_.Add(group.area);
+  mass_.Add(group.mass);
+}
+
+std::string Totals::AreaText(char separator, std::size_t groups) const {
+  if (groups <= static_cast<std::size_t>(kGroupCount)) return ResultText(pageArea_, separator);
+  return area_.Text(kResultFormat, separator);
+}
+
+std::string Totals::MassText(char separator, std::size_t groups) const {
+  if (groups <= static_cast<std::size_t>(kGroupCount)) return ResultText(pageMass_, separator);
+  return mass_.Text(kResultFormat, separator);
 }
 
 std::string ResultText(float value, char separator) {
-  static_assert(kColumns[kAreaColumn].format == kColumns[kMassColumn].format,
+  static_assert(kColumns[kAreaColumn].format == kResultFormat &&
+                    kColumns[kMassColumn].format == kResultFormat,
                 "areas and masses are written alike");
-  return numtext::FormatText(value, kColumns[kAreaColumn].format, separator);
+  return numtext::FormatText(value, kResultFormat, separator);
+}
+
+WorkedGroup WorkOut(const GroupInput& group, char separator) {
+  WorkedGroup g;
+  g.bar = &BarTable::Row(group.diameterIndex);
+  g.count = ReadField(group.count, g.texts.count, separator);
+  g.length = ReadField(group.length, g.texts.length, separator);
+  g.values = GroupOf(*g.bar, g.count, g.length);
+  g.texts.area = ResultText(g.values.area, separator);
+  g.texts.mass = ResultText(g.values.mass, separator);
+  return g;
 }
 
 Recalculation Recalculate(const std::array<GroupInput, kGroupCount>& groups, char separator) {
   Recalculation result;
   Totals totals;
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    const GroupInput& in = groups[i];
-    GroupTexts& out = result.groups[i];
-    const BarRow& bar = BarTable::Row(in.diameterIndex);
-    const float count = ReadField(in.count, out.count, separator);
-    const float length = ReadField(in.length, out.length, separator);
-    const GroupValues v = GroupOf(bar, count, length);
-    totals.Add(v);
-    out.area = ResultText(v.area, separator);
-    out.mass = ResultText(v.mass, separator);
+    WorkedGroup g = WorkOut(groups[i], separator);
+    totals.Add(g.values);
+    result.groups[i] = std::move(g.texts);
   }
-  result.totalArea = ResultText(totals.area, separator);
-  result.totalMass = ResultText(totals.mass, separator);
+  result.totalArea = totals.AreaText(separator);
+  result.totalMass = totals.MassText(separator);
   return result;
 }
 

@@ -17,8 +17,15 @@ namespace rebar {
 inline constexpr std::string_view kPageTitle = "Арматурный калькулятор";
 
 // The caption of the totals' row, in every Russian table of the groups:
-// the copied table, the text table and (in lower case) the totals' names.
+// the copied table, the text table and (in lower case) the totals' names;
+// and in English tables.
 inline constexpr std::string_view kTotalCaption = "Всего";
+inline constexpr std::string_view kTotalCaptionEnglish = "Total";
+
+// The marks of bar groups, which the page does not have: a schedule's own
+// column, in the calculation record and the command line's tables.
+inline constexpr std::string_view kMarkCaption = "Марка";
+inline constexpr std::string_view kMarkCaptionEnglish = "Mark";
 
 // The columns in page order, left to right.
 enum Column : std::size_t {
@@ -37,11 +44,12 @@ inline constexpr numtext::TextFormat kResultFormat = numtext::TextFormat::Fixed(
 // The calculator has no hints. The diameter is the list's entry, the count
 // and length the texts as typed.
 inline constexpr std::array<numtext::ShownField, kColumnCount> kColumns{{
-    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry(), "Диаметр"},
-    {"n", "Кол-во", "", "", numtext::TextFormat::Entry(), "Количество"},
-    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry(), "Длина в миллиметрах"},
-    {"As", "Площадь, см2", "см2", "", kResultFormat, "Площадь в квадратных сантиметрах"},
-    {"M", "Масса, кг", "кг", "", kResultFormat, "Масса в килограммах"},
+    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry(), "Diameter", "Диаметр"},
+    {"n", "Кол-во", "", "", numtext::TextFormat::Entry(), "Count", "Количество"},
+    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry(), "Length, mm", "Длина в миллиметрах"},
+    {"As", "Площадь, см2", "см2", "", kResultFormat, "Area, cm2",
+     "Площадь в квадратных сантиметрах"},
+    {"M", "Масса, кг", "кг", "", kResultFormat, "Mass, kg", "Масса в килограммах"},
 }};
 
 }  // namespace rebar

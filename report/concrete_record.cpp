@@ -7,6 +7,7 @@
 #include "concrete/design.h"
 #include "concrete/page.h"
 #include "concrete/page_fields.h"
+#include "concrete/safety_factor.h"
 #include "report/record.h"
 #include "report/record_support.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 using concrete::kPageFields;
 
-constexpr std::string_view kYes = "да";
-constexpr std::string_view kNo = "нет";
 constexpr std::string_view kSubject = "Бетон";
-constexpr std::string_view kPlainRule = "бетонные конструкции";
-constexpr std::string_view kReinforcedRule = "железобетонные конструкции";
 
 // A value of the page with the field's symbol, hint, unit and shown text.
 Value FieldValue(concrete::PageField field, const concrete::PageFields& texts) {
@@ -30,11 +27,14 @@ Value FieldValue(concrete::PageField field, const concrete::PageFields& texts) {
 
 std::string Symbol(concrete::PageField field) { return std::string(kPageFields[field].symbol); }
 
-// "железобетонные конструкции, C8/10 – C50/60": the classes a rule of the
-// reinforced safety factor covers, by the class list's own labels.
-std::string ReinforcedRule(int first, int last) {
+// Where a rule of the safety factor applies: the members, and for reinforced
+// concrete the classes, by the class list's own labels: "железобетонные
+// конструкции, C8/10 – C50/60". A rule for plain concrete covers every class.
+std::string RuleSource(const concrete::SafetyFactorRule& rule) {
+  std::string source(rule.members);
+  if (!rule.reinforced) return source;
   const auto labels = concrete::ConcreteClassTable::ClassLabels();
-  return std::string(kReinforcedRule) + ", " + labels.at(first) + " – " + labels.at(last);
+  return source + ", " + labels.at(rule.firstClass) + " – " + labels.at(rule.lastClass);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ Record ConcreteRecord(int classIndex, int gradeIndex, bool reinforced, char sepa
   record.inputs.header = {std::string(concrete::kClassCaption),
                           std::string(concrete::kGradeCaption),
                           std::string(concrete::kReinforcedCaption)};
-  record.inputs.rows = {{label, grade, std::string(reinforced ? kYes : kNo)}};
+  record.inputs.rows = {{label, grade, std::string(reinforced ? concrete::kYes : concrete::kNo)}};
 
   for (std::size_t i = 0; i < concrete::kCharacteristicCount; ++i) {
     Value v = FieldValue(static_cast<concrete::PageField>(i), texts);
@@ -70,23 +70,19 @@ Record ConcreteRecord(int classIndex, int gradeIndex, bool reinforced, char sepa
 
   // The safety factor by the rule the design values apply.
   Value yc = FieldValue(concrete::kYc, texts);
-  const int lastClass = ConcreteClassTable::kClassCount - 1;
-  if (!reinforced) {
-    yc.formula = Constant(concrete::kPlainSafetyFactor, separator);
-    yc.source = kPlainRule;
-  } else if (classIndex < concrete::kFirstHighStrengthClass) {
-    yc.formula = Constant(concrete::kReinforcedSafetyFactor, separator);
-    yc.source = ReinforcedRule(0, concrete::kFirstHighStrengthClass - 1);
+  const concrete::SafetyFactorRule& rule = concrete::SafetyFactorRuleFor(reinforced, classIndex);
+  if (rule.form == concrete::SafetyFactorRule::Form::Constant) {
+    yc.formula = Constant(rule.value, separator);
   } else {
     const auto formula = [&](const std::string& fck) {
-      return Constant(concrete::kReinforcedSafetyFactor, separator) + std::string(kOver) + "(" +
-             Constant(concrete::kHighStrengthBase, separator) + std::string(kMinus) +
-             Constant(concrete::kHighStrengthSlope, separator) + std::string(kTimes) + fck + ")";
+      return Constant(rule.value, separator) + std::string(kOver) + "(" +
+             Constant(rule.base, separator) + std::string(kMinus) +
+             Constant(rule.slope, separator) + std::string(kTimes) + fck + ")";
     };
     yc.formula = formula(Symbol(concrete::kFck));
     yc.substitution = formula(texts[concrete::kFck]);
-    yc.source = ReinforcedRule(concrete::kFirstHighStrengthClass, lastClass);
   }
+  yc.source = RuleSource(rule);
   record.values.push_back(std::move(yc));
 
   // The design strengths, each a characteristic over γc as shown.

@@ -4,7 +4,6 @@
 #include "concrete/page.h"
 #include "concrete/page_fields.h"
 #include "rebar/page_fields.h"
-#include "report/bars_state.h"
 
 namespace report {
 
@@ -34,16 +33,19 @@ Table ConcreteTable(int classIndex, int gradeIndex, bool reinforced, char separa
 }
 
 Table BarsTable(std::span<const rebar::GroupInput> groups, char separator) {
-  const BarsState state = WorkOut(groups, separator);
   Table table;
   for (const numtext::ShownField& column : rebar::kColumns) {
     table.header.push_back(CaptionWithUnit(column));
   }
-  for (const GroupState& g : state.groups) {
-    table.rows.push_back({g.bar->diameter, g.count, g.length, g.area, g.mass});
+  rebar::Totals totals;
+  for (const rebar::GroupInput& in : groups) {
+    const rebar::WorkedGroup g = rebar::WorkOut(in, separator);
+    totals.Add(g.values);
+    table.rows.push_back(
+        {g.bar->diameter, g.texts.count, g.texts.length, g.texts.area, g.texts.mass});
   }
-  table.rows.push_back(
-      {std::string(rebar::kTotalCaption), "", "", state.totalArea, state.totalMass});
+  table.rows.push_back({std::string(rebar::kTotalCaption), "", "", totals.AreaText(separator),
+                        totals.MassText(separator)});
   return table;
 }
 

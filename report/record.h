@@ -73,10 +73,6 @@ inline constexpr std::string_view kRoundedMark = "*";
 //   ConcreteRecord(4, 2, true, '.') -> values[8].substitution == "25 / 1.5", no note
 Record ConcreteRecord(int classIndex, int gradeIndex, bool reinforced, char separator);
 
-// The caption of the marks of bar groups, which the calculator page does
-// not have: a schedule's own column.
-inline constexpr std::string_view kMarkCaption = "Марка";
-
 // The record of the calculator for bar groups in order (the page's five, or
 // any number): each group's diameter, count and length as inputs (with a
 // "Марка" column when `marks` names any; `marks` is empty or one per group),

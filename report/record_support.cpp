@@ -16,22 +16,27 @@ bool ShownExactly(float held, std::string_view text, char separator) {
   return read && *read == held;
 }
 
-void AddRoundingNote(Record& record) {
+std::optional<std::string> RoundingNote(std::span<const Value> values, std::size_t more) {
   std::vector<std::string> symbols;
-  for (const Value& v : record.values) {
+  for (const Value& v : values) {
     for (const std::string& s : v.rounded) {
       if (std::find(symbols.begin(), symbols.end(), s) == symbols.end()) symbols.push_back(s);
     }
   }
-  if (symbols.empty()) return;
+  if (symbols.empty()) return std::nullopt;
   std::string list;
   for (const std::string& s : symbols) list += (list.empty() ? "" : ", ") + s;
+  if (more > 0) list += " и ещё " + std::to_string(more);
   // Says what happened without a digit of its own: the reader is told which
   // shown texts are rounded, not what the unrounded values are.
-  record.notes.push_back(std::string(kRoundedMark) +
-                         " Подставлены значения так, как они показаны; из них округлены: " + list +
-                         ". Расчёт ведётся по неокруглённым значениям, поэтому пересчёт "
-                         "подстановки вручную может разойтись с результатом в последних знаках.");
+  return std::string(kRoundedMark) +
+         " Подставлены значения так, как они показаны; из них округлены: " + list +
+         ". Расчёт ведётся по неокруглённым значениям, поэтому пересчёт "
+         "подстановки вручную может разойтись с результатом в последних знаках.";
+}
+
+void AddRoundingNote(Record& record) {
+  if (auto note = RoundingNote(record.values)) record.notes.push_back(std::move(*note));
 }
 
 }  // namespace report

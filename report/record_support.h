@@ -3,6 +3,9 @@
 // explains the mark of rounded substitutions.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,8 +32,15 @@ std::string Constant(double value, char separator);
 //   ShownExactly(1.5f, "1,5", ',') -> true;  ShownExactly(1.5151515f, "1,52", ',') -> false
 bool ShownExactly(float held, std::string_view text, char separator);
 
-// Adds the note on rounded substitutions, naming every rounded symbol in
-// the order first met, when any value has one; otherwise leaves the notes.
+// The note on rounded substitutions, naming every rounded symbol of the
+// values in the order first met, and counting `more` that are not named;
+// nullopt when there are none.
+//   values with rounded {"M1"} -> "* Подставлены значения так, как они показаны; из них
+//     округлены: M1. Расчёт ведётся ..."
+//   ... {"M1", "M2"}, more 3 -> "... из них округлены: M1, M2 и ещё 3. ..."
+std::optional<std::string> RoundingNote(std::span<const Value> values, std::size_t more = 0);
+
+// Adds RoundingNote of the record's values to its notes, when there is one.
 void AddRoundingNote(Record& record);
 
 }  // namespace report

@@ -75,24 +75,9 @@ std::string Substitution(const Value& v) {
   return v.rounded.empty() ? v.substitution : v.substitution + " " + std::string(kRoundedMark);
 }
 
-std::vector<std::string> Cells(const Value& v) {
-  return {v.symbol, v.description, v.formula, Substitution(v), v.result, v.unit, v.source};
-}
-
-std::vector<std::string> ValueHeader() { return {kValueColumns.begin(), kValueColumns.end()}; }
-
-void MarkdownRow(std::string& out, const std::vector<std::string>& cells) {
-  out += "|";
-  for (const std::string& c : cells) out += " " + EscapeMarkdown(c) + " |";
-  out += "\n";
-}
-
 void MarkdownTable(std::string& out, const Table& table) {
-  MarkdownRow(out, table.header);
-  out += "|";
-  for (std::size_t i = 0; i < table.header.size(); ++i) out += " --- |";
-  out += "\n";
-  for (const auto& row : table.rows) MarkdownRow(out, row);
+  AppendMarkdownHeader(out, table.header);
+  for (const auto& row : table.rows) AppendMarkdownRow(out, row);
 }
 
 void HtmlRow(std::string& out, const std::vector<std::string>& cells, std::string_view tag) {
@@ -154,14 +139,45 @@ std::string HtmlTable(const Table& table, char separator) {
   return out;
 }
 
+std::vector<std::string> ValueCells(const Value& v) {
+  return {v.symbol, v.description, v.formula, Substitution(v), v.result, v.unit, v.source};
+}
+
+std::vector<std::string> ValueHeader() { return {kValueColumns.begin(), kValueColumns.end()}; }
+
+void AppendMarkdownTitle(std::string& out, std::string_view title) {
+  out += "# " + EscapeMarkdown(title) + "\n\n";
+}
+
+void AppendMarkdownHeader(std::string& out, std::span<const std::string> header) {
+  AppendMarkdownRow(out, header);
+  out += "|";
+  for (std::size_t i = 0; i < header.size(); ++i) out += " --- |";
+  out += "\n";
+}
+
+void AppendMarkdownRow(std::string& out, std::span<const std::string> cells) {
+  out += "|";
+  for (const std::string& c : cells) {
+    out += ' ';
+    out += EscapeMarkdown(c);
+    out += " |";
+  }
+  out += "\n";
+}
+
+void AppendMarkdownNote(std::string& out, std::string_view note) {
+  out += "\n" + EscapeMarkdown(note) + "\n";
+}
+
 std::string Markdown(const Record& record) {
-  std::string out = "# " + EscapeMarkdown(record.title) + "\n\n";
+  std::string out;
+  AppendMarkdownTitle(out, record.title);
   MarkdownTable(out, record.inputs);
   out += "\n";
-  Table values{ValueHeader(), {}};
-  for (const Value& v : record.values) values.rows.push_back(Cells(v));
-  MarkdownTable(out, values);
-  for (const std::string& note : record.notes) out += "\n" + EscapeMarkdown(note) + "\n";
+  AppendMarkdownHeader(out, ValueHeader());
+  for (const Value& v : record.values) AppendMarkdownRow(out, ValueCells(v));
+  for (const std::string& note : record.notes) AppendMarkdownNote(out, note);
   return out;
 }
 
@@ -177,7 +193,7 @@ std::string ReportHtml(const Record& record, std::string_view program, std::stri
   out += "<h1>" + EscapeHtml(record.title) + "</h1>\n";
   ReportTable(out, record.inputs, "inputs");
   Table values{ValueHeader(), {}};
-  for (const Value& v : record.values) values.rows.push_back(Cells(v));
+  for (const Value& v : record.values) values.rows.push_back(ValueCells(v));
   ReportTable(out, values, "values", kValueWidths);
   for (const std::string& note : record.notes) out += "<p>" + EscapeHtml(note) + "</p>\n";
   out += "</body></html>\n";

@@ -3,8 +3,10 @@
 // text for a spreadsheet or a plain editor.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/record.h"
 
@@ -28,6 +30,24 @@ std::string HtmlTable(const Table& table, char separator);
 // as tables (kValueColumns), then the notes. A substitution with rounded
 // texts ends in kRoundedMark; text is escaped so that it reads as written.
 std::string Markdown(const Record& record);
+
+// The same Markdown a piece at a time, for a record too long to hold:
+// Markdown(record) is the title, the inputs' header and rows, a blank line,
+// the values' header and rows, then the notes, each appended to `out` as
+// whole lines by these.
+//   AppendMarkdownTitle(out, "Арматурный калькулятор") -> "# Арматурный калькулятор\n\n"
+//   AppendMarkdownHeader(out, {"a", "b"})               -> "| a | b |\n| --- | --- |\n"
+//   AppendMarkdownRow(out, {"1", "x|y"})                -> "| 1 | x\\|y |\n"
+void AppendMarkdownTitle(std::string& out, std::string_view title);
+void AppendMarkdownHeader(std::string& out, std::span<const std::string> header);
+void AppendMarkdownRow(std::string& out, std::span<const std::string> cells);
+void AppendMarkdownNote(std::string& out, std::string_view note);
+
+// The cells of a value's row, in the order of kValueColumns; a
+// substitution with rounded texts ends in kRoundedMark.
+std::vector<std::string> ValueCells(const Value& value);
+// kValueColumns as a header row.
+std::vector<std::string> ValueHeader();
 
 // The printed report as an HTML document for a rich-text renderer: the
 // program line and the time it was made, the record's title, its inputs and

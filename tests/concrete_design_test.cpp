@@ -6,6 +6,7 @@
 #include "concrete/class_table.h"
 #include "concrete/design.h"
 #include "concrete/page.h"
+#include "concrete/safety_factor.h"
 #include "separators.h"
 
 namespace {
@@ -165,5 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"FctkBeyondSinglePrecision", "8", "-1e39", '.',
                                   DesignInput::Fctk}),
     ::testing::PrintToStringParamName());
+
+}  // namespace
+
+namespace {
+
+// The rules of the safety factor cover every class of each member exactly
+// once, in class order, so that the design values and the record, which
+// both read them, always find one.
+TEST(SafetyFactorRules, EachMemberHasOneRuleForEveryClass) {
+  for (const bool reinforced : {false, true}) {
+    int next = 0;
+    for (const concrete::SafetyFactorRule& rule : concrete::kSafetyFactorRules) {
+      if (rule.reinforced != reinforced) continue;
+      EXPECT_EQ(rule.firstClass, next);
+      EXPECT_LE(rule.firstClass, rule.lastClass);
+      next = rule.lastClass + 1;
+    }
+    EXPECT_EQ(next, concrete::ConcreteClassTable::kClassCount);
+    for (int c = 0; c < concrete::ConcreteClassTable::kClassCount; ++c) {
+      const concrete::SafetyFactorRule& rule = concrete::SafetyFactorRuleFor(reinforced, c);
+      EXPECT_EQ(rule.reinforced, reinforced);
+      EXPECT_TRUE(rule.firstClass <= c && c <= rule.lastClass) << c;
+    }
+  }
+  // C50/60 is the last class of 1.5, C55/67 the first of the formula.
+  EXPECT_EQ(concrete::SafetyFactorRuleFor(true, 9).form,
+            concrete::SafetyFactorRule::Form::Constant);
+  EXPECT_EQ(concrete::SafetyFactorRuleFor(true, 10).form,
+            concrete::SafetyFactorRule::Form::Quotient);
+}
 
 }  // namespace

@@ -157,9 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"CyrillicLast", "\u042190/105", 14},
                       NameCase{"NotInTheTable", "C26/30", std::nullopt},
                       NameCase{"CubeStrengthOnly", "C25", std::nullopt},
-                      NameCase{"LowerCase", "c25/30", std::nullopt},
-                      NameCase{"CyrillicLowerCase", "\u044125/30", std::nullopt},
-                      NameCase{"Spaces", " C25/30", std::nullopt},
+                      // Typed as people type them.
+                      NameCase{"LowerCase", "c25/30", 4},
+                      NameCase{"CyrillicLowerCase", "\u044125/30", 4},
+                      NameCase{"Spaces", " C25/30", 4}, NameCase{"SpacesInside", "C 30 / 37", 5},
+                      NameCase{"TransliteratedEsIsNotTheLabel", "S25/30", std::nullopt},
+                      NameCase{"NotUtf8",
+                               "\xD3"
+                               "25/30",
+                               std::nullopt},
                       NameCase{"TrailingText", "C25/30x", std::nullopt},
                       NameCase{"BareStrengths", "25/30", std::nullopt},
                       NameCase{"Empty", "", std::nullopt}),
@@ -185,12 +191,40 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"TwoLettersPastRange", "СЖ4", std::nullopt},
         NameCase{"LettersOnly", "Ж", std::nullopt}, NameCase{"NumberOnly", "2", std::nullopt},
         NameCase{"LeadingZero", "П02", std::nullopt},
-        NameCase{"LatinLookalikes", "PK4", std::nullopt},
-        NameCase{"EntryWithoutSpace", "П1,П2", std::nullopt},
+        // Typed as people type them: any case, spaces or none, Latin
+        // look-alikes, and the Latin letters the C library writes the list in
+        // where a terminal has no Cyrillic ("ZH3, ZH4, SZH1 - SZH3; ...").
+        NameCase{"LowerCaseMark", "п4", 3}, NameCase{"LowerCaseEntry", "ж1, ж2", 1},
+        NameCase{"EntryWithoutSpaces", "П1,П2", 2}, NameCase{"RangeWithoutSpaces", "П3-П5", 3},
+        NameCase{"ItemOfAnEntry", "СЖ1 - СЖ3", 0}, NameCase{"LatinLookalikes", "PK4", 4},
+        NameCase{"LatinLookalikeEs", "Cж2", 0}, NameCase{"TransliteratedEntry", "P3 - P5", 3},
+        NameCase{"TransliteratedItem", "SZH1 - SZH3", 0},
+        NameCase{"TransliteratedLowerCase", "rk2", 4}, NameCase{"TransliteratedZhe", "ZH1", 1},
+        NameCase{"TransliteratedPe", "p2", 2}, NameCase{"CyrillicErIsNotPe", "Р1", std::nullopt},
+        NameCase{"NotUtf8",
+                 "\xF0"
+                 "2",
+                 std::nullopt},
         NameCase{"RangeAsText", "П3 - П4", std::nullopt},
         NameCase{"HugeNumber", "П99999999999999999999", std::nullopt},
         NameCase{"Empty", "", std::nullopt}),
     ::testing::PrintToStringParamName());
+
+// No way of typing a mark names two grades: each listed mark, in every
+// spelling, finds its own entry.
+TEST(GradeIndexOfTest, EverySpellingOfEveryMarkFindsItsOwnEntry) {
+  const std::vector<std::pair<std::vector<const char*>, int>> marks{
+      {{"Ж3", "ZH3", "ж4", "СЖ1", "CЖ2", "SZH3", "сж2"}, 0},
+      {{"Ж1", "ZH2", "ж1"}, 1},
+      {{"П1", "P2", "п1"}, 2},
+      {{"П3", "P4", "п5"}, 3},
+      {{"РК1", "PK2", "RK3", "рк4", "pk5", "Рk6"}, 4}};
+  for (const auto& [texts, index] : marks) {
+    for (const char* text : texts) {
+      EXPECT_EQ(ConcreteClassTable::GradeIndexOf(text), index) << text;
+    }
+  }
+}
 
 // Guards on the code's own table, whatever its values.
 TEST(ConcreteTranscription, LabelsNameCylinderAndCubeStrengths) {

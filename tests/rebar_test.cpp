@@ -192,6 +192,41 @@ TEST(RecalculateTotals, FiniteResultsOverflowingTheTotal) {
   EXPECT_EQ(out.totalArea, "INF");
 }
 
+// Up to five groups the totals are the window's, each sum stored in single
+// precision; beyond five they are the exact sums of the groups' values,
+// rounded once. The values below are floats chosen (with an exact model)
+// where the two rules give different texts.
+TEST(TotalsRule, FiveGroupsAreSummedAsThePageSumsThem) {
+  rebar::Totals t;
+  for (const float area : {0.71f, 35189.0f, 100.54f, 174860.0f, 214.2f}) t.Add({area, 0.0f});
+  EXPECT_EQ(t.AreaText('.'), "210364.500");  // exactly, 210364.4499...
+  EXPECT_EQ(t.MassText(','), "0,000");
+}
+
+TEST(TotalsRule, SixGroupsAreSummedExactly) {
+  rebar::Totals t;
+  for (const float area : {24.98f, 40716.0f, 166.906f, 9.94f, 362.21f, 166.906f}) {
+    t.Add({area, area});
+  }
+  EXPECT_EQ(t.Count(), 6u);
+  EXPECT_EQ(t.AreaText('.'), "41446.940");  // a single-precision running sum gives 41446.950
+  EXPECT_EQ(t.MassText(','), "41446,940");
+  // A part of these six (one diameter's sums) follows the rule of the whole.
+  rebar::Totals part;
+  part.Add({24.98f, 0.0f});
+  EXPECT_EQ(part.AreaText('.', 6), "24.980");
+}
+
+TEST(TotalsRule, AMillionBarsOf12mmLoseNothing) {
+  // One 12 mm bar, 1000 mm long, a million times: 1.131 cm2 and 0.888 kg
+  // each; a single-precision running sum would give 1125849 and 879372.1.
+  const rebar::GroupValues one = rebar::GroupOf(BarTable::Row(6), 1.0f, 1000.0f);
+  rebar::Totals t;
+  for (int i = 0; i < 1000000; ++i) t.Add(one);
+  EXPECT_EQ(t.AreaText(','), "1131000,000");
+  EXPECT_EQ(t.MassText(','), "888000,000");
+}
+
 }  // namespace
 
 namespace {

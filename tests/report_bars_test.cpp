@@ -222,6 +222,37 @@ TEST(BarsRecordTest, TotalOfRoundedGroupTextsIsMarked) {
   }
 }
 
+TEST(BarsRecordTest, NumbersGoInAsReadAndExactProductsAreNotMarked) {
+  // A count typed "07" is the number 7; "0333" is 333. 1,131 x 3 = 3,393 is
+  // exact although 1.131f x 3 is not the float nearest 3.393; 0,052 x 7 x 333
+  // x 0,001 = 0,121212 is shown rounded as 0,121.
+  std::vector<rebar::GroupInput> groups{{0, "07", "0333"}, {6, "3", "1000"}};
+  for (const char sep : kSeparators) {
+    const Record r = BarsRecord(groups, sep);
+    EXPECT_EQ(r.inputs.rows[0], (std::vector<std::string>{"1", "3", "07", "0333"}));
+    EXPECT_EQ(Find(r, "As1").substitution, Sep("0.071 · 7", sep));
+    EXPECT_EQ(Find(r, "M1").substitution, Sep("0.052 · 7 · 333 · 0.001", sep));
+    EXPECT_EQ(Find(r, "As2").substitution, "1" + std::string(1, sep) + "131 · 3");
+    EXPECT_TRUE(Find(r, "As").rounded.empty());
+    EXPECT_EQ(Find(r, "M").rounded, std::vector<std::string>{"M1"});
+  }
+  // Pasted texts go in as the numbers they are: "+2,50" is 2,5 and "1e3" 1000.
+  const Record pasted = BarsRecord(std::vector<rebar::GroupInput>{{12, "+2,50", "1e3"}}, ',');
+  EXPECT_EQ(Find(pasted, "M1").substitution, "3,84 · 2,5 · 1000 · 0,001");
+}
+
+TEST(BarsRecordTest, ALongScheduleNamesFiveRoundedTermsAndCountsTheRest) {
+  // Eight groups of one 3 mm bar 1234 mm long: 0,064168 kg each, shown 0,064.
+  const std::vector<rebar::GroupInput> groups(8, {0, "1", "1234"});
+  const Record r = BarsRecord(groups, ',');
+  EXPECT_EQ(Find(r, "M").formula, "M1 + … + M8");
+  EXPECT_EQ(Find(r, "M").rounded, (std::vector<std::string>{"M1", "M2", "M3", "M4", "M5"}));
+  EXPECT_EQ(Find(r, "M").result, "0,513");  // 8 x 0,064168 exactly summed
+  ASSERT_EQ(r.notes.size(), 1u);
+  EXPECT_NE(r.notes[0].find("округлены: M1, M2, M3, M4, M5 и ещё 3."), std::string::npos)
+      << r.notes[0];
+}
+
 TEST(BarsRecordTest, AnyNumberOfGroupsWithMarks) {
   std::vector<rebar::GroupInput> groups(7, {12, "1", "1000"});
   std::vector<std::string> marks(7);

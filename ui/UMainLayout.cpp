@@ -133,7 +133,8 @@ void TFMain::BuildConcretePage() {
   cbBeton = MakeList(GroupBox3, QStringLiteral("cbBeton"), {16, 40, 73, 21},
                      ToStringList(concrete::ConcreteClassTable::ClassLabels()), 20, 0);
   cbPlastic = MakeList(GroupBox3, QStringLiteral("cbPlastic"), {96, 40, 169, 21},
-                       ToStringList(concrete::ConcreteClassTable::GradeEntries()), 8, 2);
+                       ToStringList(concrete::ConcreteClassTable::GradeEntries()), 8,
+                       concrete::kDefaultGradeIndex);
   cbArm = new QCheckBox(FromUtf8(concrete::kReinforcedCaption), GroupBox3);
   cbArm->setObjectName(QStringLiteral("cbArm"));
   cbArm->setGeometry(272, 40, 97, 17);
@@ -231,14 +232,19 @@ void TFMain::SetAccessibleNames() {
         {row.mass, rebar::kMassColumn}};
     for (const auto& [field, c] : fields) field->setAccessibleName(column(c) + group);
   }
-  eAs->setAccessibleName(column(rebar::kAreaColumn) + QStringLiteral(", всего"));
-  eM->setAccessibleName(column(rebar::kMassColumn) + QStringLiteral(", всего"));
+  // "Площадь, см2, всего": the totals' row caption, in lower case after a comma.
+  const QString total = QStringLiteral(", ") + FromUtf8(rebar::kTotalCaption).toLower();
+  eAs->setAccessibleName(column(rebar::kAreaColumn) + total);
+  eM->setAccessibleName(column(rebar::kMassColumn) + total);
   // The boxes' titles carry spaces that keep them off the frame's line; a
   // screen reader needs only the words.
   for (QGroupBox* box : {GroupBox3, GroupBox1}) box->setAccessibleName(box->title().trimmed());
   cbBeton->setAccessibleName(FromUtf8(concrete::kClassCaption));
   cbPlastic->setAccessibleName(FromUtf8(concrete::kGradeCaption));
-  cbArm->setAccessibleName(QStringLiteral("Железобетон"));
+  // The box's caption, as a name starts: "Железобетон".
+  QString reinforced = FromUtf8(concrete::kReinforcedCaption);
+  reinforced[0] = reinforced[0].toUpper();
+  cbArm->setAccessibleName(reinforced);
   cbArm->setAccessibleDescription(
       QStringLiteral("Армированный бетон, от него зависит коэффициент безопасности"));
   Panel1->setAccessibleName(PageControl1->tabText(0));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/argument_messages.h"
 #include "console/locale_environment.h"
 #include "console/output.h"
 #include "ui/app_info.h"
@@ -85,17 +86,7 @@ constexpr char kHelpRussian[] = R"(Использование: lorit [парам
 2 при неверном аргументе.
 )";
 
-// A text with one argument in it, in either language: the words before the
-// argument and after it.
-struct Message {
-  std::string_view englishBefore, englishAfter;
-  std::string_view russianBefore, russianAfter;
-};
-constexpr Message kUnknownOption{"unknown option '", "'", "неизвестный параметр «", "»"};
-constexpr Message kUnexpectedArgument{"unexpected argument '", "'", "лишний аргумент «", "»"};
-constexpr Message kNeedsValue{"option '", "' needs a value", "параметру «", "» нужно значение"};
-constexpr Message kTakesNoValue{"option '", "' takes no value", "параметр «",
-                                "» не принимает значения"};
+using console::ArgumentProblem;
 
 // The user's terminal: the language of the texts written there and the
 // character set of the locale.
@@ -126,14 +117,15 @@ class Terminal {
 
   // Complains about a wrong argument on standard error, the argument as the
   // user typed it, and points to the help; returns the exit code.
-  int Complain(const Message& message, std::string_view argument) const {
-    const std::string_view before = russian_ ? message.russianBefore : message.englishBefore;
-    const std::string_view after = russian_ ? message.russianAfter : message.englishAfter;
-    const std::string_view hint =
-        russian_ ? "Справка: lorit --help\n" : "Try 'lorit --help' for more information.\n";
-    std::string text = Local("lorit: ") + Local(before);
+  // The argument goes in as typed, in the terminal's own bytes.
+  int Complain(ArgumentProblem problem, std::string_view argument) const {
+    const console::ArgumentWords words = console::ArgumentProblemWords(problem, russian_);
+    const std::string_view open = russian_ ? "«" : "'";
+    const std::string_view close = russian_ ? "»" : "'";
+    std::string text = Local("lorit: ") + Local(std::string(words.before) + std::string(open));
     text += argument;
-    text += Local(after) + "\n" + Local(hint);
+    text += Local(std::string(close) + std::string(words.after) + "\n" +
+                  console::HelpPointer("lorit", russian_));
     (void)console::WriteAll(stderr, text);
     return kExitUsage;
   }
@@ -154,7 +146,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      result.exitCode = terminal.Complain(kUnexpectedArgument, argument);
+      result.exitCode = terminal.Complain(ArgumentProblem::UnexpectedArgument, argument);
       return result;
     }
     if (argument == "--") {
@@ -171,11 +163,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     const bool version = name == "v" || name == "version";
     const QtOption* qt = FindQtOption(name);
     if (!help && !version && qt == nullptr) {
-      result.exitCode = terminal.Complain(kUnknownOption, typed);
+      result.exitCode = terminal.Complain(ArgumentProblem::UnknownOption, typed);
       return result;
     }
     if (hasValue && (help || version || !qt->takesValue)) {
-      result.exitCode = terminal.Complain(kTakesNoValue, typed);
+      result.exitCode = terminal.Complain(ArgumentProblem::TakesNoValue, typed);
       return result;
     }
     if (help) {
@@ -195,7 +187,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       value = argv[++i];
     }
     if (value.empty()) {
-      result.exitCode = terminal.Complain(kNeedsValue, typed);
+      result.exitCode = terminal.Complain(ArgumentProblem::NeedsValue, typed);
       return result;
     }
     result.qtArguments.emplace_back(value);

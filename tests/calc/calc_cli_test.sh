@@ -2,8 +2,8 @@
 # Runs the built lorit-calc the way a user or a script would and checks its
 # exit status and both streams: help and version, wrong arguments, bad input
 # in English and Russian and in a KOI8-R locale, the calculation record, a full disk, a closed
-# standard output, a reader that goes away (`| head`), and that nothing ever
-# waits for input it was not asked to read.
+# standard output, a reader that goes away (`| head`), long schedules, and
+# that nothing ever waits for input it was not asked to read.
 #
 # Usage: calc_cli_test.sh [EMULATOR...] PROGRAM
 set -u
@@ -129,6 +129,50 @@ why=
 [[ -s $err ]] && why+=" stderr not empty;"
 [[ $(cat "$out") == *Diameter* ]] || why+=" no first line;"
 verdict closed_pipe_is_quiet "$why"
+
+# A schedule of a million equal groups: the totals are the exact sums (a
+# single-precision running sum loses 8.6 t of steel here). And the record of
+# 300 000 groups streams: under a 1 GiB limit on its memory it runs to its
+# end (it once held every group and was killed or aborted). Not under an
+# emulator, whose runs are many times slower, nor under AddressSanitizer,
+# whose shadow memory alone passes such a limit.
+if [[ ${#program[@]} -gt 1 ]]; then
+  echo "skip long schedules: the program runs under an emulator"
+else
+  awk 'BEGIN { print "diameter\tcount\tlength"; for (i = 0; i < 1000000; ++i) print "12\t1\t1000" }' \
+    >"$work/million.tsv"
+  for how in "" --summary; do
+    timeout 60 "${base[@]}" "${en[@]}" "${program[@]}" bars --file "$work/million.tsv" --format tsv \
+      $how >"$work/out" 2>"$work/err" <&3
+    status=$? out=$work/out err=$work/err
+    why=
+    [[ $status == 0 ]] || why+=" exit status $status;"
+    [[ $(tail -1 "$out") == $'total\t'*$'1131000.000\t888000.000' ]] || why+=" total not exact;"
+    verdict "million_groups_exact_total${how:+_summary}" "$why"
+  done
+  rm -f "$work/million.tsv"
+
+  if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    echo "skip report_streams_within_a_memory_limit: built with AddressSanitizer"
+  else
+    awk 'BEGIN { print "mark;diameter;count;length"
+                 for (i = 0; i < 300000; ++i) print "K" i ";" (i % 2 ? 12 : 25) ";" i % 40 ";" 1000 + i % 9000 }' \
+      >"$work/many.csv"
+    (ulimit -v 1048576 && timeout 60 "${base[@]}" "${en[@]}" "${program[@]}" bars \
+      --file "$work/many.csv" --format report >"$work/out" 2>"$work/err" <&3)
+    status=$? out=$work/out err=$work/err
+    why=
+    [[ $status == 0 ]] || why+=" exit status $status;"
+    [[ -s $err ]] && why+=" stderr not empty;"
+    grep -q '^| M | общая масса | M1 + … + M300000 |' "$out" || why+=" no total of every group;"
+    verdict report_streams_within_a_memory_limit "$why"
+    rm -f "$work/many.csv"
+  fi
+fi
+
+# Amounts of steel that cannot be: a negative count, an infinite area.
+check negative_count          1 err "group 1 '12:-5:1000': count '-5' is negative"  out "${en[@]}" -- bars 12:-5:1000
+check area_beyond_single      1 err "count '3,4e38': площадь группы больше 3,4E38|«3,4e38»: площадь группы больше 3,4E38" out "${ru[@]}" -- bars '12:3,4e38:1'
 
 # KOI8-R: messages and text tables in that set, data formats in UTF-8. The
 # locale is built here from Debian's locale sources (package locales).

@@ -187,7 +187,7 @@ def quantity(rng, sep, kind):
             text = rng.choice(("1e2", "2E1", "1%s5e3" % sep, "+5", "007", " 7", "8 ", "%s5" % sep,
                                "3%s" % sep, "0"))
         elif r < 0.9:
-            text = "-%d" % rng.randint(1, 50)
+            text = rng.choice(("-0", "0%s0" % sep, "00"))
         elif r < 0.97:
             text = "%d%s%d" % (rng.randint(0, 99999999), sep, rng.randint(0, 999999))
         else:
@@ -196,13 +196,47 @@ def quantity(rng, sep, kind):
             return text
 
 
+def group_values(di, count, length, sep):
+    """A group's area and mass as the model forms them (single precision)."""
+    _, area, mass = ref.BARS[di]
+    area, mass = ref.to_single(area), ref.to_single(mass)
+    c, l = ref.read_single(count, sep), ref.read_single(length, sep)
+    a = ref.single_of_exact(Fraction(area) * Fraction(c))
+    m = ref.single_of_exact(Fraction(mass) * Fraction(c) * Fraction(l) * Fraction(0.001))
+    return a, m
+
+
 def random_groups(rng, sep, count):
+    """Groups a schedule may hold: no negative count or length, and an area
+    and a mass within single precision (anything else is a bad line)."""
     groups = []
-    for _ in range(count):
+    while len(groups) < count:
         di = rng.randrange(len(ref.BARS))
         mark = rng.choice(MARK_POOL) if rng.random() < 0.7 else ""
-        groups.append((mark, di, quantity(rng, sep, "count"), quantity(rng, sep, "length")))
+        c, l = quantity(rng, sep, "count"), quantity(rng, sep, "length")
+        a, m = group_values(di, c, l, sep)
+        if math.isfinite(a) and math.isfinite(m):
+            groups.append((mark, di, c, l))
     return groups
+
+
+# The window's calculator has five groups; up to that many the totals are
+# summed as the window sums them, each sum stored in single precision, and
+# beyond they are the exact sums of the groups' values, rounded once.
+PAGE_GROUPS = 5
+
+
+def sum_texts(values, groups, shown):
+    """The texts of the sums of area and mass over `values` by the rule for
+    a schedule of `groups` groups."""
+    if groups <= PAGE_GROUPS:
+        ta = tm = 0.0
+        for a, m in values:
+            ta, tm = single_sum(ta, a), single_sum(tm, m)
+    else:
+        ta = sum((Fraction(a) for a, _ in values), Fraction(0))
+        tm = sum((Fraction(m) for _, m in values), Fraction(0))
+    return ref.fixed_text(ta, 7, 3, shown), ref.fixed_text(tm, 7, 3, shown)
 
 
 def schedule_file(rng, groups, with_mark):
@@ -259,7 +293,8 @@ def expected_rows(groups, sep, fmt):
     out = []
     for (mark, count, length), (_, di, _, _), row in zip(texts, groups, rows):
         out.append([mark, ref.BARS[di][0], count, length, row[2], row[3]])
-    return out, (ta, tm)
+    values = [group_values(di, c, l, sep) for _, di, c, l in groups]
+    return out, sum_texts(values, len(groups), "." if fmt == "json" else sep)
 
 
 def single_sum(a, b):
@@ -270,21 +305,16 @@ def single_sum(a, b):
 
 
 def expected_summary(groups, sep, fmt):
+    """Each diameter's sums, and the total, by the rule of the whole schedule."""
     shown = "." if fmt == "json" else sep
     per = {}
-    total_a = total_m = 0.0
+    values = []
     for _, di, count, length in groups:
-        _, area, mass = ref.BARS[di]
-        area, mass = ref.to_single(area), ref.to_single(mass)
-        c, l = ref.read_single(count, sep), ref.read_single(length, sep)
-        a = ref.single_of_exact(Fraction(area) * Fraction(c))
-        m = ref.single_of_exact(Fraction(mass) * Fraction(c) * Fraction(l) * Fraction(0.001))
-        sa, sm = per.get(di, (0.0, 0.0))
-        per[di] = (single_sum(sa, a), single_sum(sm, m))
-        total_a, total_m = single_sum(total_a, a), single_sum(total_m, m)
-    rows = [[ref.BARS[di][0], ref.fixed_text(a, 7, 3, shown), ref.fixed_text(m, 7, 3, shown)]
-            for di, (a, m) in sorted(per.items())]
-    return rows, (ref.fixed_text(total_a, 7, 3, shown), ref.fixed_text(total_m, 7, 3, shown))
+        v = group_values(di, count, length, sep)
+        per.setdefault(di, []).append(v)
+        values.append(v)
+    rows = [[ref.BARS[di][0], *sum_texts(vs, len(groups), shown)] for di, vs in sorted(per.items())]
+    return rows, sum_texts(values, len(groups), shown)
 
 
 def parse_output(out, sep, fmt, summary):
@@ -396,7 +426,8 @@ def bad_value(rng, sep):
     return rng.choice((
         ("count", "12a"), ("count", ""), ("length", "  "), ("length", "1%s5" % other),
         ("count", "1e39"), ("length", "abc"), ("diameter", "13"), ("diameter", "012"),
-        ("diameter", ""), ("count", "-"), ("length", "1 0"), ("fields", None)))
+        ("diameter", ""), ("count", "-"), ("length", "1 0"), ("fields", None),
+        ("count", "-3"), ("length", "-1%s5" % sep), ("area", "1e38"), ("mass", "1e38")))
 
 
 def bad_case(rng, checker, sep, formats):
@@ -410,6 +441,12 @@ def bad_case(rng, checker, sep, formats):
             column, text = bad_value(rng, sep)
             if column == "fields":
                 values = None
+            elif column == "area":
+                # 50.27 cm2 x 1e38 bars passes the single-precision range.
+                values.update(diameter="80", count=text)
+            elif column == "mass":
+                # 39.46 kg/m x 1e10 bars x 1e38 mm too.
+                values.update(diameter="80", count="1e10", length=text)
             else:
                 values[column] = text
         rows.append(values)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                     kSchedule + "12;1e39;1\n",
                     kExitBadInput,
                     "lorit-calc: standard input:2: column 2 'count': '1e39' is too large\n"},
+        // Amounts of steel that cannot be: nothing is printed for the line.
+        MessageCase{"NegativeCount",
+                    {"bars", "--file", "-"},
+                    false,
+                    kSchedule + "12;1;1000\n12;-5;1000\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:3: column 2 'count': '-5' is negative\n"},
+        MessageCase{"NegativeLengthArgumentRussian",
+                    {"bars", "12:5:-1,5"},
+                    true,
+                    {},
+                    kExitBadInput,
+                    "lorit-calc: группа 1 «12:5:-1,5»: длина «-1,5» — отрицательное число\n"},
+        MessageCase{"AreaBeyondSinglePrecision",
+                    {"bars", "--file", "-"},
+                    false,
+                    kSchedule + "12;3.4e38;1\n",
+                    kExitBadInput,
+                    "lorit-calc: standard input:2: column 2 'count': '3.4e38': the group's area "
+                    "is beyond 3.4E38, the single-precision range\n"},
+        MessageCase{"MassBeyondSinglePrecisionRussian",
+                    {"bars", "--file", "-"},
+                    true,
+                    "Диаметр;Кол-во;Длина, мм\n3;1e37;1e10\n",
+                    kExitBadInput,
+                    "lorit-calc: стандартный ввод:2: столбец 3 «Длина, мм»: «1e10»: масса группы "
+                    "больше 3,4E38, числа одинарной точности\n"},
         MessageCase{"WrongFieldCount",
                     {"bars", "--file", "-"},
                     false,
@@ -284,6 +313,81 @@ TEST(BadInputTest, ABadGroupArgumentLeavesNoOutput) {
   EXPECT_NE(r.err.find("group 3 '12:x:1': count 'x' is not a number"), std::string::npos);
 }
 
+// A source that hands out its text a line at a time and, from the second
+// read on, notes what the error stream has received by then.
+class WatchingSource : public calc::ByteSource {
+ public:
+  WatchingSource(std::vector<std::string> pieces, const std::string& delivered)
+      : pieces_(std::move(pieces)), delivered_(delivered) {}
+  long Read(char* buffer, std::size_t size) override {
+    if (next_ > 0) seen_.push_back(delivered_);
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    const std::size_t count = std::min(size, piece.size());
+    std::copy_n(piece.data(), count, buffer);
+    return static_cast<long>(count);
+  }
+  // What the error stream held at each read after the first.
+  const std::vector<std::string>& seen() const { return seen_; }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const std::string& delivered_;
+  std::vector<std::string> seen_;
+};
+
+// An output that keeps only what has been delivered, not what it holds.
+class DeliveredOutput : public calc::Output {
+ public:
+  const std::string& delivered() const { return delivered_; }
+
+ protected:
+  int Deliver(std::string_view bytes) override {
+    delivered_.append(bytes);
+    return 0;
+  }
+
+ private:
+  std::string delivered_;
+};
+
+TEST(BadInputTest, ABadLineIsReportedBeforeTheNextIsRead) {
+  // On a long or endless input the user hears of a bad line at once.
+  calc::StringOutput out;
+  DeliveredOutput err;
+  WatchingSource in({kSchedule, "12;x;1000\n", "12;1;1000\n", "12;1;1000\n"}, err.delivered());
+  TestStreams streams(out, err, in, {});
+  const std::vector<std::string_view> arguments{"bars", "--file", "-"};
+  EXPECT_EQ(calc::Run(arguments, kEnglish, streams), kExitBadInput);
+  const std::string message =
+      "lorit-calc: standard input:2: column 2 'count': 'x' is not a number\n";
+  // Reads after the header's: the bad line's, then the next one's, by which
+  // time the message must have gone out.
+  ASSERT_GE(in.seen().size(), 2u);
+  EXPECT_EQ(in.seen()[0], "");
+  EXPECT_EQ(in.seen()[1], message);
+}
+
+// A source whose reading runs out of memory.
+class ExhaustingSource : public calc::ByteSource {
+ public:
+  long Read(char*, std::size_t) override { throw std::bad_alloc(); }
+};
+
+TEST(BadInputTest, MemoryRunningOutIsAMessageNotAnAbort) {
+  for (const bool russian : {false, true}) {
+    calc::StringOutput out;
+    calc::StringOutput err;
+    ExhaustingSource in;
+    TestStreams streams(out, err, in, {});
+    const std::vector<std::string_view> arguments{"bars", "--file", "-", "--format", "report"};
+    EXPECT_EQ(calc::Run(arguments, russian ? kRussian : kEnglish, streams), kExitBadInput);
+    EXPECT_EQ(err.Text(),
+              russian ? "lorit-calc: не хватает памяти\n" : "lorit-calc: out of memory\n");
+  }
+}
+
 TEST(BadInputTest, ManyBadLinesAreCounted) {
   std::string schedule = kSchedule;
   for (int i = 0; i < 25; ++i) schedule += "13;1;1\n";
@@ -293,6 +397,49 @@ TEST(BadInputTest, ManyBadLinesAreCounted) {
   EXPECT_EQ(r.err.find("standard input:22:"), std::string::npos);
   const std::string last = "lorit-calc: and 5 more bad lines\n";
   EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last);
+}
+
+// Every class and grade that a message lists, taken from the message as the
+// user's terminal shows it and typed back in the same character set, is
+// accepted: in UTF-8, in plain ASCII (where the C library writes the grades
+// in Latin letters) and in KOI8-R.
+TEST(CharacterSetTest, EveryListedChoiceIsAcceptedAsTyped) {
+  const calc::Environment ascii{false, "ANSI_X3.4-1968", '.'};
+  for (const calc::Environment& user : {kEnglish, kRussian, ascii, kRussianKoi8}) {
+    SCOPED_TRACE(user.codeset);
+    if (user.codeset == "KOI8-R") {
+      const iconv_t converter = iconv_open("KOI8-R", "UTF-8");
+      if (converter == reinterpret_cast<iconv_t>(-1)) continue;  // NOLINT
+      iconv_close(converter);
+    }
+    const std::string grades = RunCalc({"concrete", "C25/30", "Q9"}, user).err;
+    const std::string classes = RunCalc({"concrete", "X"}, user).err;
+    // "...; the grades are Ж3, ...; РК1 - РК6 (..." or "...; марки: ...", and
+    // "...; the classes are C8/10, ..., C90/105\n" or "...; классы: ...".
+    const auto list = [&user](const std::string& message, std::string_view between) {
+      const std::string_view lead = user.russian ? ": " : " are ";
+      const std::size_t start = message.find(lead, message.find("; ")) + lead.size();
+      const std::size_t end = std::min(message.find(" (", start), message.find('\n', start));
+      std::vector<std::string> items;
+      std::string rest = message.substr(start, end - start);
+      for (std::size_t at = rest.find(between); at != std::string::npos; at = rest.find(between)) {
+        items.push_back(rest.substr(0, at));
+        rest.erase(0, at + between.size());
+      }
+      items.push_back(rest);
+      return items;
+    };
+    const std::vector<std::string> gradeList = list(grades, "; ");
+    const std::vector<std::string> classList = list(classes, ", ");
+    ASSERT_EQ(gradeList.size(), 5u) << grades;
+    ASSERT_EQ(classList.size(), 15u) << classes;
+    for (const std::string& grade : gradeList) {
+      EXPECT_EQ(RunCalc({"concrete", "C25/30", grade}, user).status, calc::kExitSuccess) << grade;
+    }
+    for (const std::string& label : classList) {
+      EXPECT_EQ(RunCalc({"concrete", label}, user).status, calc::kExitSuccess) << label;
+    }
+  }
 }
 
 TEST(CharacterSetTest, MessagesAndTextTablesInKoi8) {

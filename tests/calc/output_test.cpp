@@ -204,7 +204,7 @@ TEST(BarsRunTest, TextTableWithMarksLast) {
   EXPECT_EQ(RunCalc({"bars", "12:10:6000"}, kRussian).out,
             "Диаметр  Кол-во  Длина, мм  Площадь, см2     Масса, кг\n"
             "     12      10       6000        11,310        53,280\n"
-            "Итого                             11,310        53,280\n");
+            "Всего                             11,310        53,280\n");
 }
 
 TEST(BarsRunTest, SummaryByDiameterInTableOrder) {
@@ -228,7 +228,7 @@ TEST(BarsRunTest, SummaryByDiameterInTableOrder) {
             "Диаметр  Площадь, см2     Масса, кг\n"
             "     12        11,310        53,280\n"
             "     25         9,818         7,680\n"
-            "Итого          21,128        60,960\n");
+            "Всего          21,128        60,960\n");
 }
 
 TEST(HelpTest, InTheUsersLanguageWithTheirSeparator) {

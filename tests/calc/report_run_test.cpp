@@ -161,6 +161,31 @@ BarsCase LongSchedule() {
   return c;
 }
 
+// Enough groups that the record's rows wait in temporary files rather than
+// in memory (calc::Spool), with marks on some of them.
+BarsCase ScheduleThroughTemporaryFiles() {
+  BarsCase c{"SixtyThousandGroupsThroughTemporaryFiles",
+             {"bars", "--file", "-", "--format", "report"},
+             kRussian,
+             {},
+             {},
+             {},
+             {},
+             ','};
+  c.input = "Марка;Диаметр;Кол-во;Длина, мм\n";
+  const char* const diameters[] = {"3", "12", "25", "80"};
+  const int indices[] = {0, 6, 12, 22};
+  for (int i = 0; i < 60000; ++i) {
+    const std::string mark = i % 7 == 0 ? "К" + std::to_string(i) : "";
+    const std::string count = std::to_string(i % 37);
+    const std::string length = std::to_string(100 + i % 12000);
+    c.input += mark + ";" + diameters[i % 4] + ";" + count + ";" + length + "\n";
+    c.groups.push_back({indices[i % 4], count, length});
+    c.marks.push_back(mark);
+  }
+  return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Schedules, BarsReportTest,
     testing::Values(
@@ -222,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  ','},
-        LongSchedule()),
+        LongSchedule(), ScheduleThroughTemporaryFiles()),
     testing::PrintToStringParamName());
 
 TEST(BarsReportTextTest, HoldsEachGroupsFormulasWithTheBarTablesValues) {
