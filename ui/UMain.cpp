@@ -55,6 +55,8 @@ TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
   SetAccessibleNames();
   announcer_ = new Announcer(this);
   notice_ = new Notice(this);
+  // A note belongs to the page it was shown on.
+  connect(PageControl1, &QTabWidget::currentChanged, notice_, &Notice::Withdraw);
   BindEvents();
   new PageExport(*this, separator_, desktop_);
   FormCreate();

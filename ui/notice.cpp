@@ -37,6 +37,12 @@ void Notice::Show(const QString& text, const QRect& place) {
   }
 }
 
+void Notice::Withdraw() {
+  activation_.stop();
+  shown_.stop();
+  hide();
+}
+
 bool Notice::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowActivate && activation_.isActive()) {
     activation_.stop();

@@ -29,6 +29,8 @@ class Notice : public QLabel {
   // Shows `text` from the left of `place`, in the window's coordinates, as
   // wide as the text and elided in the middle where the place is narrower.
   void Show(const QString& text, const QRect& place);
+  // Hides the note now, and one that waits to be shown.
+  void Withdraw();
 
   static constexpr std::chrono::milliseconds kShownFor{5000};
   static constexpr std::chrono::milliseconds kActivationWait{1500};

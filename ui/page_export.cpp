@@ -51,6 +51,16 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& text,
   return action;
 }
 
+// Whether printing goes through Qt's own print dialog, which offers printing
+// to a PDF file under the printer's output file name and clears that name
+// when the user picks a printer. The system's dialogs on Windows and macOS
+// keep it, and would send a printer's job into the file.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+constexpr bool kQtsOwnPrintDialog = false;
+#else
+constexpr bool kQtsOwnPrintDialog = true;
+#endif
+
 // The folder a report is proposed in, saved or printed to a file: the
 // user's documents folder where there is one, else the home folder.
 QString ReportFolder() {
@@ -254,12 +264,14 @@ void PageExport::Print() {
   const QString stem = ReportFileStem(FromUtf8(record.subject));
   printer.setDocName(stem);
   printer.setCreator(QString::fromUtf8(kTitle));
-  // Printing to a file proposes the file where a save would; the printer
-  // that the dialog offers first is still the system's default, where there
-  // is one (setting a file name alone would select printing to a file).
-  printer.setOutputFileName(QDir(ReportFolder()).filePath(stem + QStringLiteral(".pdf")));
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-    printer.setOutputFormat(QPrinter::NativeFormat);
+  if (kQtsOwnPrintDialog) {
+    // Printing to a file proposes the file where a save would; the printer
+    // that the dialog offers first is still the system's default, where
+    // there is one (a file name alone would select printing to a file).
+    printer.setOutputFileName(QDir(ReportFolder()).filePath(stem + QStringLiteral(".pdf")));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+    }
   }
   if (!desktop_.choosePrinter(&window_, printer)) return;
   if (!Render(record, printer)) {
@@ -268,7 +280,7 @@ void PageExport::Print() {
     return;
   }
   // Where the report went: a file by its name, a printer by its name.
-  if (printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty()) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
     window_.Confirm(QStringLiteral("Отчёт напечатан в файл: %1")
                         .arg(QFileInfo(printer.outputFileName()).fileName()));
   } else {

@@ -341,6 +341,9 @@ void ReportSaveTest::printGoesThroughThePrintDialog() {
 }
 
 void ReportSaveTest::printToAFileIsProposedWhereASaveIs() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  QSKIP("the system's print dialog proposes its own file");
+#endif
   DesktopScript s;
   auto w = MakeScriptedWindow(',', s);
   for (QWidget* page : {w->TabSheet1, w->TabSheet2}) {
@@ -447,6 +450,9 @@ void ReportSaveTest::doneActionsAreConfirmed() {
       QVERIFY2(!places[i].intersects(note), qPrintable(c->objectName()));
     }
   }
+  // It leaves with its page, whose empty place is another page's control.
+  w->PageControl1->setCurrentIndex(1 - page);
+  QVERIFY(!notice->isVisible());
 }
 
 constexpr uid_t kNobody = 65534;
