@@ -22,7 +22,6 @@ Notice::Notice(QWidget* window) : QLabel(window) {
   shown_.setInterval(kShownFor);
   connect(&shown_, &QTimer::timeout, this, &QWidget::hide);
   activation_.setSingleShot(true);
-  activation_.setInterval(kActivationWait);
   connect(&activation_, &QTimer::timeout, this, &Notice::ShowNow);
   window->installEventFilter(this);
 }
@@ -33,7 +32,7 @@ void Notice::Show(const QString& text, const QRect& place) {
   if (window()->isActiveWindow()) {
     ShowNow();
   } else {
-    activation_.start();
+    activation_.start(kActivationWait);
   }
 }
 
@@ -45,9 +44,8 @@ void Notice::Withdraw() {
 
 bool Notice::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowActivate && activation_.isActive()) {
-    activation_.stop();
     // After the focus has come back, which the activation brings next.
-    QTimer::singleShot(0, this, &Notice::ShowNow);
+    activation_.start(0);
   }
   return QLabel::eventFilter(watched, event);
 }

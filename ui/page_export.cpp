@@ -64,7 +64,7 @@ constexpr bool kQtsOwnPrintDialog = true;
 // The folder a report is proposed in, saved or printed to a file: the
 // user's documents folder where there is one, else the home folder.
 QString ReportFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QDir(documents).exists()) return QDir::homePath();
   return documents;
 }
