@@ -1,7 +1,8 @@
 // What a page shows in one field, as data: its symbol, the caption beside or
-// above it, its unit, its hint and how its value becomes text. The pages'
+// above it, its unit, its hint, how its value becomes text and how a screen
+// reader names it. The pages'
 // descriptions (concrete/page.h, rebar/page.h) are tables of these; the
-// window takes its captions, accessible names and hints from them, and the
+// window takes its captions, hints and accessible names from them, and the
 // command line and exports their headings and units.
 #pragma once
 
@@ -19,6 +20,11 @@ struct ShownField {
   std::string_view hint;     // the window's hint (tooltip); empty where it has none
   TextFormat format;         // how its value becomes its text
   std::string_view english;  // the caption in English, for the command line's English tables
+  // Its name as a screen reader says it, in words a listener understands:
+  // units in full, as a synthesizer would otherwise spell "см2" letter by
+  // letter or hear "ГПа" as "кпа", and no punctuation that speech reads out
+  // as a word ("Кол-во" is heard "Кол дефис во"): "fck в мегапаскалях".
+  std::string_view spoken;
 
   // The field's name for a screen reader or a heading: the symbol, then a
   // comma and the unit when it has one.

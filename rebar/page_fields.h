@@ -44,11 +44,12 @@ inline constexpr numtext::TextFormat kResultFormat = numtext::TextFormat::Fixed(
 // The calculator has no hints. The diameter is the list's entry, the count
 // and length the texts as typed.
 inline constexpr std::array<numtext::ShownField, kColumnCount> kColumns{{
-    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry(), "Diameter"},
-    {"n", "Кол-во", "", "", numtext::TextFormat::Entry(), "Count"},
-    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry(), "Length, mm"},
-    {"As", "Площадь, см2", "см2", "", kResultFormat, "Area, cm2"},
-    {"M", "Масса, кг", "кг", "", kResultFormat, "Mass, kg"},
+    {"d", "Диаметр", "мм", "", numtext::TextFormat::Entry(), "Diameter", "Диаметр"},
+    {"n", "Кол-во", "", "", numtext::TextFormat::Entry(), "Count", "Количество"},
+    {"l", "Длина, мм", "мм", "", numtext::TextFormat::Entry(), "Length, mm", "Длина в миллиметрах"},
+    {"As", "Площадь, см2", "см2", "", kResultFormat, "Area, cm2",
+     "Площадь в квадратных сантиметрах"},
+    {"M", "Масса, кг", "кг", "", kResultFormat, "Mass, kg", "Масса в килограммах"},
 }};
 
 }  // namespace rebar

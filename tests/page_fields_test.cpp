@@ -117,4 +117,61 @@ TEST(CalculatorColumns, CaptionsSymbolsAndUnits) {
   EXPECT_EQ(rebar::kColumns[rebar::kMassColumn].format, TextFormat::Fixed(7, 3));
 }
 
+// What a screen reader says for a field: its unit in full words, never the
+// abbreviation a synthesizer spells out letter by letter ("см2" is heard
+// "эс эм два", "ГПа" as "кпа"), and none of the marks that speech reads out
+// as words at the screen reader's usual punctuation level (a hyphen is
+// heard "дефис", a colon "двоеточие"); a comma is only a pause. A field
+// with a symbol is named by it, as its caption shows it.
+struct SpokenCase {
+  const char* name;
+  const numtext::ShownField* field;
+  bool namedBySymbol;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.name; }
+
+class SpokenNameTest : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(SpokenNameTest, InWordsWithoutSpokenPunctuation) {
+  const numtext::ShownField& f = *GetParam().field;
+  const std::string spoken(f.spoken);
+  ASSERT_FALSE(spoken.empty());
+  for (const char* mark : {"-", ":", ";", "/", "(", ")", "\"", "%", "+"}) {
+    EXPECT_EQ(spoken.find(mark), std::string::npos) << spoken << " holds " << mark;
+  }
+  if (!f.unit.empty()) {
+    EXPECT_EQ(spoken.find(f.unit), std::string::npos) << spoken;
+  }
+  if (GetParam().namedBySymbol) {
+    EXPECT_TRUE(spoken.starts_with(f.symbol)) << spoken;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SpokenNameTest,
+    testing::Values(SpokenCase{"Fck", &concrete::kPageFields[concrete::kFck], true},
+                    SpokenCase{"Fctk005", &concrete::kPageFields[concrete::kFctk005], true},
+                    SpokenCase{"Fctk095", &concrete::kPageFields[concrete::kFctk095], true},
+                    SpokenCase{"FcgCube", &concrete::kPageFields[concrete::kFcgCube], true},
+                    SpokenCase{"Fcm", &concrete::kPageFields[concrete::kFcm], true},
+                    SpokenCase{"Fctm", &concrete::kPageFields[concrete::kFctm], true},
+                    SpokenCase{"Ecm", &concrete::kPageFields[concrete::kEcm], true},
+                    SpokenCase{"Yc", &concrete::kPageFields[concrete::kYc], true},
+                    SpokenCase{"Fcd", &concrete::kPageFields[concrete::kFcd], true},
+                    SpokenCase{"Fctd", &concrete::kPageFields[concrete::kFctd], true},
+                    SpokenCase{"Diameter", &rebar::kColumns[rebar::kDiameterColumn], false},
+                    SpokenCase{"Count", &rebar::kColumns[rebar::kCountColumn], false},
+                    SpokenCase{"Length", &rebar::kColumns[rebar::kLengthColumn], false},
+                    SpokenCase{"Area", &rebar::kColumns[rebar::kAreaColumn], false},
+                    SpokenCase{"Mass", &rebar::kColumns[rebar::kMassColumn], false}),
+    testing::PrintToStringParamName());
+
+// The count's caption "Кол-во" is said in full; γc keeps its Greek letter.
+TEST(SpokenNames, CountInFullAndGammaKept) {
+  EXPECT_EQ(rebar::kColumns[rebar::kCountColumn].caption, "Кол-во");
+  EXPECT_EQ(rebar::kColumns[rebar::kCountColumn].spoken, "Количество");
+  EXPECT_EQ(concrete::kPageFields[concrete::kYc].spoken, "γc");
+}
+
 }  // namespace

@@ -17,6 +17,14 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// Writes `text` into `field` only where it shows another text: a field left
+// as it was sends a screen reader no event (a keystroke would otherwise
+// rewrite every unchanged result and flood it), and keeps the cursor and
+// selection a user has in it.
+void ShowText(QLineEdit* field, const QString& text) {
+  if (field->text() != text) field->setText(text);
+}
+
 }  // namespace
 
 Desktop SystemDesktop() { return {&SystemBeep, &OpenWebAddress}; }
@@ -46,6 +54,9 @@ TFMain::TFMain(char separator, Desktop desktop, Maker maker, QWidget* parent)
   SetFocusOrder();
   SetAccessibleNames();
   announcer_ = new Announcer(this);
+  notice_ = new Notice(this);
+  // A note belongs to the page it was shown on.
+  connect(PageControl1, &QTabWidget::currentChanged, notice_, &Notice::Withdraw);
   BindEvents();
   new PageExport(*this, separator_, desktop_);
   FormCreate();
@@ -71,6 +82,8 @@ void TFMain::cbKol1KeyPress(QObject*, QChar& Key) {
   Key = QChar();
   desktop_.beep();
 }
+
+void TFMain::Confirm(const QString& text) { notice_->Show(text, NoticePlace()); }
 
 void TFMain::Label10Click() {
   const QUrl address = WebsiteAddress();
@@ -99,7 +112,7 @@ void TFMain::ShowBeton() {
   const concrete::PageFields texts = page.Fields();
   const std::array<QLineEdit*, concrete::kPageFieldCount> fields = ConcreteFields();
   for (std::size_t i = 0; i < concrete::kCharacteristicCount; ++i) {
-    fields[i]->setText(Text(texts[i]));
+    ShowText(fields[i], Text(texts[i]));
   }
   CalcYc(texts);
 }
@@ -109,7 +122,7 @@ void TFMain::CalcYc(const concrete::PageFields& texts) {
   // design values to fail, their three fields would be left empty.
   const std::array<QLineEdit*, concrete::kPageFieldCount> fields = ConcreteFields();
   for (std::size_t i = concrete::kCharacteristicCount; i < concrete::kPageFieldCount; ++i) {
-    fields[i]->setText(Text(texts[i]));
+    ShowText(fields[i], Text(texts[i]));
   }
 }
 
@@ -138,12 +151,14 @@ void TFMain::CalcArm() {
     // gives the same results, so the nesting is harmless.
     if (out.count != groups[i].count) row.count->setEditText(Text(out.count));
     if (out.length != groups[i].length) row.length->setText(Text(out.length));
-    row.area->setText(Text(out.area));
-    row.mass->setText(Text(out.mass));
-    if (DescribeResults(row)) announcer_->Announce(row.diameter->accessibleDescription());
+    ShowText(row.area, Text(out.area));
+    ShowText(row.mass, Text(out.mass));
+    // Told once the typing pauses: a result for every digit would outrun
+    // the speech.
+    if (DescribeResults(row)) announcer_->AnnounceAfterPause(row.diameter->accessibleDescription());
   }
-  eAs->setText(Text(result.totalArea));
-  eM->setText(Text(result.totalMass));
+  ShowText(eAs, Text(result.totalArea));
+  ShowText(eM, Text(result.totalMass));
 }
 
 }  // namespace ui

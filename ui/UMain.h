@@ -18,6 +18,7 @@
 #include "rebar/bar_table.h"
 #include "rebar/calculator.h"
 #include "ui/accessibility.h"
+#include "ui/notice.h"
 #include "ui/platform.h"
 #include "ui/report_dialogs.h"
 #include "ui/widgets.h"
@@ -122,6 +123,11 @@ class TFMain : public QWidget {
   // Area per bar and mass per metre of the diameter a list has selected.
   const rebar::BarRow& GetDiamData(const QComboBox* diameterList) const;
 
+  // Confirms what the user has just done ("Таблица скопирована"): a note for
+  // a few seconds in an empty place of the page in front, which a screen
+  // reader reads out.
+  void Confirm(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +158,9 @@ class TFMain : public QWidget {
   void SetFocusOrder();
   void SetAccessibleNames();
   void BindEvents();
+  // Where a confirmation is shown, in the window's coordinates: an empty
+  // place on the last row of the page in front.
+  QRect NoticePlace() const;
 
   // Captions and the picture, which only the window itself uses.
   QLabel* Label1;
@@ -163,6 +172,7 @@ class TFMain : public QWidget {
   SvgPicture* Image1;
   // Tells a screen reader a group's new results where the focus is.
   Announcer* announcer_;
+  Notice* notice_;
 
   CalculatorRows rows_{};
 

@@ -28,6 +28,8 @@ static_assert(RowY(rebar::kGroupCount - 1) + kFieldHeight <= kTotalsY,
               "the totals stand below the last row");
 static_assert(kTotalsY + kFieldHeight <= kPanelPlace.height(), "the totals stand inside the panel");
 constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+// A confirmation keeps this far from the totals beside it.
+constexpr int kNoticeMargin = 8;
 
 QStringList ToStringList(const std::vector<std::string>& texts) {
   QStringList list;
@@ -217,7 +219,7 @@ void TFMain::SetFocusOrder() {
 }
 
 void TFMain::SetAccessibleNames() {
-  const auto column = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].caption); };
+  const auto column = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].spoken); };
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const QString group = QStringLiteral(", группа %1").arg(i + 1);
     const CalculatorRow& row = rows_[i];
@@ -244,11 +246,25 @@ void TFMain::SetAccessibleNames() {
   reinforced[0] = reinforced[0].toUpper();
   cbArm->setAccessibleName(reinforced);
   cbArm->setAccessibleDescription(
-      QStringLiteral("Армированный бетон: от него зависит коэффициент безопасности"));
+      QStringLiteral("Армированный бетон, от него зависит коэффициент безопасности"));
   Panel1->setAccessibleName(PageControl1->tabText(0));
   Image1->setAccessibleName(QStringLiteral("Эмблема программы"));
   Label10->setAccessibleName(QStringLiteral("Сайт программы"));
   Label10->setAccessibleDescription(QStringLiteral("Открывает сайт в браузере"));
+}
+
+QRect TFMain::NoticePlace() const {
+  // On the concrete page, right of Ecm, under the second and third columns;
+  // on the calculator, left of the totals, from the diameter column.
+  if (PageControl1->currentWidget() == TabSheet2) {
+    const QPoint topLeft(lefcm->x(), leEcm->y());
+    return {GroupBox1->mapTo(this, topLeft),
+            QSize(GroupBox1->width() - lefck->x() - topLeft.x(), leEcm->height())};
+  }
+  const CalculatorRow& first = rows_.front();
+  const QPoint topLeft(first.diameter->x(), eAs->y());
+  return {Panel1->mapTo(this, topLeft),
+          QSize(eAs->x() - kNoticeMargin - topLeft.x(), eAs->height())};
 }
 
 void TFMain::BindEvents() {

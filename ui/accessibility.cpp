@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "ui/UMain.h"
 #include "ui/accessible_edit.h"
 #include "ui/accessible_list.h"
+#include "ui/notice.h"
 #include "ui/widgets.h"
 
 namespace ui {
@@ -93,9 +95,9 @@ const AccessibleKind kKinds[] = {
      [](QObject* o) -> QAccessibleInterface* {
        return new LinkAccessible(static_cast<LinkLabel*>(o));
      }},
-    {&ComboBox::staticMetaObject,
+    {&QComboBox::staticMetaObject,
      [](QObject* o) -> QAccessibleInterface* {
-       return new ComboAccessible(static_cast<ComboBox*>(o));
+       return new ComboAccessible(static_cast<QComboBox*>(o));
      }},
     {&QLineEdit::staticMetaObject,
      [](QObject* o) -> QAccessibleInterface* {
@@ -110,6 +112,7 @@ const AccessibleKind kKinds[] = {
     {&TFMain::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Window); }},
     {&SvgPicture::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Graphic); }},
     {&Announcer::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Notification); }},
+    {&Notice::staticMetaObject, [](QObject* o) { return AsRole(o, QAccessible::Notification); }},
 };
 
 // Qt asks with the class name of the object and then of each base class.
@@ -123,10 +126,12 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 }  // namespace
 
 bool DescribeResults(const CalculatorRow& row) {
-  const auto caption = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].caption); };
-  const QString results = QStringLiteral("%1: %2; %3: %4")
-                              .arg(caption(rebar::kAreaColumn), row.area->text(),
-                                   caption(rebar::kMassColumn), row.mass->text());
+  const auto spoken = [](rebar::Column c) { return FromUtf8(rebar::kColumns[c].spoken); };
+  QString mass = spoken(rebar::kMassColumn);
+  mass[0] = mass[0].toLower();  // it follows a comma
+  const QString results =
+      QStringLiteral("%1 %2, %3 %4")
+          .arg(spoken(rebar::kAreaColumn), row.area->text(), mass, row.mass->text());
   if (row.diameter->accessibleDescription() == results) return false;
   QWidget* const inputs[] = {row.diameter, row.count, row.count->lineEdit(), row.length};
   for (QWidget* input : inputs) {
@@ -135,12 +140,23 @@ bool DescribeResults(const CalculatorRow& row) {
   return true;
 }
 
+QString SpokenForm(const QString& shown) {
+  QString spoken = shown;
+  return spoken.replace(QStringLiteral(": "), QStringLiteral(", "));
+}
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Announcer"));
   setGeometry(0, 0, 0, 0);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
+  pause_.setSingleShot(true);
+  pause_.setInterval(kTypingPause);
+  connect(&pause_, &QTimer::timeout, this, [this] { Announce(pending_); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (pause_.isActive() && now && now->accessibleDescription() == pending_) pause_.stop();
+  });
 }
 
 void Announcer::Announce(const QString& text) {
@@ -150,6 +166,12 @@ void Announcer::Announce(const QString& text) {
   // every text.
   hide();
   show();
+}
+
+void Announcer::AnnounceAfterPause(const QString& text) {
+  if (!QAccessible::isActive() || !parentWidget() || !parentWidget()->isVisible()) return;
+  pending_ = text;
+  pause_.start();
 }
 
 void InstallAccessibility() {

@@ -22,7 +22,16 @@ QString EditAccessible::text(QAccessible::Text t) const {
     }
     return {};
   }
+  if (t == QAccessible::Name && Edit()->accessibleName().isEmpty()) {
+    return CaptionName(QAccessibleWidget::text(t));
+  }
   return QAccessibleWidget::text(t);
+}
+
+QString CaptionName(QString caption) {
+  while (caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  return caption;
 }
 
 void EditAccessible::setText(QAccessible::Text t, const QString& text) {
@@ -50,9 +59,7 @@ QAccessible::State EditAccessible::state() const {
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> EditAccessible::relations(
     QAccessible::Relation match) const {
   auto found = QAccessibleWidget::relations(match);
-  if (!Edit()->accessibleName().isEmpty()) {
-    found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
-  }
+  found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
   return found;
 }
 

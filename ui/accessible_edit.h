@@ -11,6 +11,11 @@ namespace ui {
 // the end; -1, -1 outside the text. Returns the (empty) attributes.
 QString SingleTextRun(int offset, int count, int* startOffset, int* endOffset);
 
+// A caption label's text as a control's name: without the colon that ends
+// it, which speech reads out as a word ("двоеточие").
+//   "Имя файла:" -> "Имя файла";  "Название" -> "Название"
+QString CaptionName(QString caption);
+
 // A line edit as Qt presents it, with three differences that a screen reader
 // hears:
 // - the text reports one run of text attributes from its start to its end
@@ -19,8 +24,9 @@ QString SingleTextRun(int offset, int count, int* startOffset, int* endOffset);
 // - the selection that entering a ui::Edit by keyboard makes is not reported
 //   (Orca would read the value once for the selection and once more for the
 //   focus, and "unselected" when the field is left);
-// - an edit with an accessible name of its own is not labelled by its caption
-//   label, whose text may carry layout spaces or a stand-in letter.
+// - an edit is not labelled by its caption label, whose text may carry
+//   layout spaces or a stand-in letter: it is named by its own accessible
+//   name or else by the caption (Qt's dialogs), without an ending colon.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {

@@ -3,17 +3,39 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "ui/accessible_edit.h"
 
 namespace ui {
 
-ComboAccessible::ComboAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+ComboAccessible::ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
 QString ComboAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return Current();
-  if (t == QAccessible::Name && !Box()->accessibleName().isEmpty()) return Box()->accessibleName();
+  if (t == QAccessible::Name) {
+    if (!Box()->accessibleName().isEmpty()) return Box()->accessibleName();
+    return CaptionName(QAccessibleWidget::text(t));
+  }
   return QAccessibleWidget::text(t);
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ComboAccessible::relations(
+    QAccessible::Relation match) const {
+  auto found = QAccessibleWidget::relations(match);
+  found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+  return found;
+}
+
+QRect ComboAccessible::EntryArea() const {
+  if (const auto* own = qobject_cast<const ComboBox*>(Box())) return own->TextArea();
+  QStyleOptionComboBox option;
+  option.initFrom(Box());
+  option.editable = Box()->isEditable();
+  option.frame = Box()->hasFrame();
+  return Box()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        Box());
 }
 
 QAccessible::State ComboAccessible::state() const {
@@ -75,7 +97,7 @@ QRect ComboAccessible::characterRect(int offset) const {
   if (offset < 0 || offset >= entry.size()) return {};
   // The entry is drawn from the left of the box's text area, centred
   // vertically in it.
-  const QRect area = Box()->TextArea();
+  const QRect area = EntryArea();
   const QFontMetrics metrics(Box()->font());
   const QRect local(area.left() + metrics.horizontalAdvance(entry.left(offset)),
                     area.center().y() - metrics.height() / 2,
@@ -85,7 +107,7 @@ QRect ComboAccessible::characterRect(int offset) const {
 
 int ComboAccessible::offsetAtPoint(const QPoint& point) const {
   const QString entry = Current();
-  const QRect area = Box()->TextArea();
+  const QRect area = EntryArea();
   const QPoint local = Box()->mapFromGlobal(point);
   if (!area.contains(local)) return -1;
   const QFontMetrics metrics(Box()->font());

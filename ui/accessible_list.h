@@ -2,25 +2,31 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 
 #include "ui/widgets.h"
 
 namespace ui {
 
-// A ui::ComboBox named by its own accessible name (Qt names a combo box on
+// A combo box named by its own accessible name (Qt names a combo box on
 // Linux after its current entry and leaves the caption to label relations,
-// which a column of lists cannot share), with its current entry as read-only
-// text. The entry's text has a place on screen, so that a screen reader's
-// review of the window reads the entry rather than the list's name. While a
-// list that takes no typing has the focus its entry is reported selected, as
-// the box shows it, so that a new entry announced as inserted text is read
-// out (ComboBox announces it).
+// which a column of lists cannot share) or, in Qt's own dialogs, by its
+// caption label without the colon that ends it (see CaptionName), with its
+// current entry as read-only text, which a screen reader reads as the
+// box's value. The entry's text has a place on screen, so that a screen
+// reader's review of the window reads the entry rather than the list's name.
+// While a list that takes no typing has the focus its entry is reported
+// selected, as the box shows it, so that a new entry announced as inserted
+// text is read out (ui::ComboBox announces it).
 class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ComboAccessible(ComboBox* box);
+  explicit ComboAccessible(QComboBox* box);
 
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
+  // No label relations: the name says the caption.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
 
   // As Qt's own combo box: the drop-down list first, then the edit field of
   // an editable box.
@@ -48,7 +54,9 @@ class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  ComboBox* Box() const { return static_cast<ComboBox*>(widget()); }
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+  // Where the current entry is drawn, in the box's own coordinates.
+  QRect EntryArea() const;
   QString Current() const { return Box()->currentText(); }
   bool EntrySelected() const;
   QList<QObject*> Children() const;

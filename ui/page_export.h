@@ -1,6 +1,7 @@
 // A page's results leaving the window: copied as a table for a spreadsheet,
-// saved as a PDF report, printed. A menu on each working page and three
-// shortcuts that work anywhere in the window.
+// saved as a PDF report, printed. A menu on each working page, opened by a
+// right click, the menu key or Shift+F10, and three shortcuts that work
+// anywhere in the window; each done action is confirmed.
 #pragma once
 
 #include <QObject>
@@ -32,10 +33,20 @@ class PageExport : public QObject {
   // Asks for a file and writes the report of the page in front to it, all
   // or nothing; a failure is shown with the path and the reason.
   void SaveReport();
-  // Asks for a printer and prints the report of the page in front.
+  // Asks for a printer and prints the report of the page in front; a file
+  // printed to is proposed where a report is saved.
   void Print();
 
+ protected:
+  // Opens the page menu for a context menu request on a working page, or
+  // one from the keyboard elsewhere in the window (the page tabs) while a
+  // working page is in front.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Asks the control with the focus for its context menu, as the menu key
+  // does: Shift+F10, which the desktop does not turn into one everywhere.
+  void RequestMenuAtFocus();
   // True while the calculator or the concrete page is in front.
   bool WorkingPageInFront() const;
   // The record of the page in front, from its controls.

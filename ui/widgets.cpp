@@ -136,7 +136,7 @@ void NumberEdit::dropEvent(QDropEvent* event) {
   event->setAccepted(trimmedDrop.isAccepted());
 }
 
-void NumberEdit::contextMenuEvent(QContextMenuEvent* event) {
+QMenu* NumberEdit::CreateOwnMenu() {
   QMenu* menu = createStandardContextMenu();
   // The menu's Paste pastes as the keys do. Qt names it "&Paste" with its
   // keys after a tab, in the language of its installed translation.
@@ -148,8 +148,41 @@ void NumberEdit::contextMenuEvent(QContextMenuEvent* event) {
       if (!PasteTrimmed(QClipboard::Clipboard)) paste();
     });
   }
+  return menu;
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = CreateOwnMenu();
+  const QList<QAction*> page = PageMenuActions(this);
+  if (!page.isEmpty()) {
+    menu->addSeparator();
+    AddMenuEntries(menu, page);
+  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+QList<QAction*> PageMenuActions(const QWidget* widget) {
+  for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+    if (w->contextMenuPolicy() == Qt::ActionsContextMenu) return w->actions();
+  }
+  return {};
+}
+
+void AddMenuEntries(QMenu* menu, const QList<QAction*>& actions) {
+  for (QAction* action : actions) {
+    if (action->isSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    QString text = action->text();
+    if (!action->shortcut().isEmpty()) {
+      text += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+    }
+    QAction* entry = menu->addAction(text);
+    entry->setEnabled(action->isEnabled());
+    QObject::connect(entry, &QAction::triggered, action, &QAction::trigger);
+  }
 }
 
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& editRect,
@@ -161,7 +194,7 @@ LabeledEdit::LabeledEdit(QWidget* parent, const QString& name, const QRect& edit
   setObjectName(name);
   setGeometry(editRect);
   setToolTip(hint);
-  setAccessibleName(QString::fromStdString(field.Name()));
+  setAccessibleName(FromUtf8(field.spoken));
   setAccessibleDescription(hint);
   label->setObjectName(name + QStringLiteral("Label"));
   label->setBuddy(this);

@@ -1,12 +1,15 @@
 // The few control kinds of the window that Qt has no exact match for.
 #pragma once
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMenu>
 #include <QRect>
 #include <QWidget>
 
@@ -14,10 +17,23 @@
 
 namespace ui {
 
+// The actions of the page that holds `widget`: those of its nearest
+// ancestor whose menu is made of its actions (Qt::ActionsContextMenu); none
+// outside such a page.
+QList<QAction*> PageMenuActions(const QWidget* widget);
+
+// Adds an entry to `menu` for each of `actions`, made for this menu alone
+// and owned by it, that triggers its action: its text, and its shortcut
+// after a tab, as Qt writes the shortcuts of its own menus, so that the menu
+// shows the chord and a screen reader says it with the entry. Entries of
+// their own let each menu opened answer a screen reader for itself.
+void AddMenuEntries(QMenu* menu, const QList<QAction*>& actions);
+
 // A one-line edit field. Entered by Tab, Shift+Tab or a shortcut it selects
 // its whole text, as Qt's does; it also remembers that this selection is the
 // one focus made, which a screen reader need not announce as a selection of
-// the user's.
+// the user's. Its context menu is Qt's, followed on a page with a menu by
+// that menu's entries below a separator.
 class Edit : public QLineEdit {
   Q_OBJECT
 
@@ -30,6 +46,9 @@ class Edit : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  // The field's own entries: Qt's standard menu for a line edit.
+  virtual QMenu* CreateOwnMenu() { return createStandardContextMenu(); }
 
  private:
   bool focusing_ = false;
@@ -38,7 +57,7 @@ class Edit : public QLineEdit {
 
 // An edit with its caption label 3 pixels to its right, vertically centred,
 // for one field of a page: the field's caption on the label, its hint as the
-// tooltip and accessible description, its name (symbol and unit) as the
+// tooltip and accessible description, its spoken name (symbol and unit in words) as the
 // accessible name. The label is the edit's buddy. A label grows past its
 // given width only when the font in use needs it.
 class LabeledEdit : public Edit {
@@ -70,7 +89,7 @@ class NumberEdit : public Edit {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  QMenu* CreateOwnMenu() override;
 
  private:
   // Pastes the text of `mode` without its line breaks and tabs at the end;

@@ -18,26 +18,28 @@ TITLE = "Лорит 1.0"
 # The web site host the program was built with; empty when it has none.
 WEBSITE_HOST = os.environ.get("LORIT_WEBSITE_HOST", "")
 PAGES = ["Арматурный калькулятор", "Характеристики бетона", "О программе"]
-COLUMNS = ["Диаметр", "Кол-во", "Длина, мм", "Площадь, см2", "Масса, кг"]
+# The calculator's columns as a screen reader names them: units in words.
+COLUMNS = ["Диаметр", "Количество", "Длина в миллиметрах", "Площадь в квадратных сантиметрах",
+           "Масса в килограммах"]
 
-# The ten labelled edits of the concrete page in focus order: caption (the
-# accessible name), hint (the description), and the text shown at start for
-# C8/10, grade "П1, П2", reinforced.
+# The ten labelled edits of the concrete page in focus order: accessible name
+# (the caption's symbol with its unit in words), hint (the description), and
+# the text shown at start for C8/10, grade "П1, П2", reinforced.
 LABELLED_EDITS = [
-    ("fck, МПа", "нормативное сопротивление бетона осевому сжатию", "8"),
-    ("fctk,0.05, МПа", "5% квантиль статического распределения прочности бетона на осевое "
+    ("fck в мегапаскалях", "нормативное сопротивление бетона осевому сжатию", "8"),
+    ("fctk,0.05 в мегапаскалях", "5% квантиль статического распределения прочности бетона на осевое "
      "растяжение", "0.85"),
-    ("fctk,0.95, МПа", "95% квантиль статического распределения прочности бетона на осевое "
+    ("fctk,0.95 в мегапаскалях", "95% квантиль статического распределения прочности бетона на осевое "
      "растяжение", "1.55"),
-    ("fcG,cube, МПа", "гарантированная прочность бетона", "10"),
-    ("fcm, МПа", "прочность бетона на осевое сжатие, установленная для проектирования "
+    ("fcG,cube в мегапаскалях", "гарантированная прочность бетона", "10"),
+    ("fcm в мегапаскалях", "прочность бетона на осевое сжатие, установленная для проектирования "
      "конструкций", "16"),
-    ("fctm, МПа", "прочность бетона на осевое растяжение, установленная для проектирования "
+    ("fctm в мегапаскалях", "прочность бетона на осевое растяжение, установленная для проектирования "
      "конструкций", "1.2"),
     ("γc", "коэффициент безопасности по бетону", "1.5"),
-    ("fcd, МПа", "расчетное сопротивление бетона сжатию", "5.33"),
-    ("fctd, МПа", "расчетное сопротивление бетона растяжению", "0.57"),
-    ("Ecm, ГПа", "модуль упругости бетона", "24"),
+    ("fcd в мегапаскалях", "расчетное сопротивление бетона сжатию", "5.33"),
+    ("fctd в мегапаскалях", "расчетное сопротивление бетона растяжению", "0.57"),
+    ("Ecm в гигапаскалях", "модуль упругости бетона", "24"),
 ]
 
 ABOUT_TEXT = (
@@ -168,7 +170,7 @@ def check_calculator_start(c, w):
         c.equal(f"text of {total(column)!r}", w.field_text(total(column)), zero)
     # A group's inputs carry its results as their description, so that they
     # are heard without leaving the row; the results themselves carry none.
-    results = f"{COLUMNS[3]}: {zero}; {COLUMNS[4]}: {zero}"
+    results = f"{COLUMNS[3]} {zero}, {COLUMNS[4].lower()} {zero}"
     for i in range(1, 6):
         for column in range(5):
             name = group(column, i)
@@ -278,7 +280,7 @@ def check_concrete_page(c, w):
     first = LABELLED_EDITS[0][0]
     c.equal("focus after Ctrl+Tab from a length field",
             at.wait_for(w.focused_name, first), first)
-    c.true("the concrete page is shown", w.showing("fck, МПа", "text"))
+    c.true("the concrete page is shown", w.showing("fck в мегапаскалях", "text"))
     c.true("the calculator page is hidden", not w.showing(total(3), "text"))
 
     # The characteristics box comes first in the focus order, then the
@@ -291,8 +293,8 @@ def check_concrete_page(c, w):
     c.equal("focus order of the concrete page from fck", seen, expected)
 
     at.keys(*["Down"] * 10)  # C55/67
-    for name, expected in (("fck, МПа", "55"), ("γc", "1.52"), ("fcd, МПа", "36.30"),
-                           ("fctd, МПа", "1.91"), ("Ecm, ГПа", "42")):
+    for name, expected in (("fck в мегапаскалях", "55"), ("γc", "1.52"), ("fcd в мегапаскалях", "36.30"),
+                           ("fctd в мегапаскалях", "1.91"), ("Ecm в гигапаскалях", "42")):
         c.equal(f"{name!r} for reinforced C55/67",
                 at.wait_for(lambda: w.field_text(name), c.number(expected)), c.number(expected))
     c.equal("entry shown by 'Класс бетона'", at.combo_value(w.one("Класс бетона", "combo box")),
@@ -303,8 +305,8 @@ def check_concrete_page(c, w):
     arm = w.one("Железобетон", "check box")
     c.true("'Железобетон' unticked by Space",
            at.wait_for(lambda: "checked" in at.states(arm), False) is False)
-    for name, expected in (("γc", "1.8"), ("fcd, МПа", "30.56"), ("fctd, МПа", "1.61"),
-                           ("fck, МПа", "55")):
+    for name, expected in (("γc", "1.8"), ("fcd в мегапаскалях", "30.56"), ("fctd в мегапаскалях", "1.61"),
+                           ("fck в мегапаскалях", "55")):
         c.equal(f"{name!r} for plain C55/67",
                 at.wait_for(lambda: w.field_text(name), c.number(expected)), c.number(expected))
     at.keys("shift+Tab")
@@ -312,8 +314,9 @@ def check_concrete_page(c, w):
             at.wait_for(w.focused_name, "Марка по удобоукладываемости"),
             "Марка по удобоукладываемости")
     at.keys("Down")  # grade "П3 - П5": no modulus for C55/67
-    c.equal("'Ecm, ГПа' for grade П3 - П5", at.wait_for(lambda: w.field_text("Ecm, ГПа"), "-"), "-")
-    c.equal("'fck, МПа' after a grade change", w.field_text("fck, МПа"), "55")
+    c.equal("Ecm for grade П3 - П5",
+            at.wait_for(lambda: w.field_text("Ecm в гигапаскалях"), "-"), "-")
+    c.equal("fck after a grade change", w.field_text("fck в мегапаскалях"), "55")
 
 
 def check_page_keys_in_lists(c, w):
@@ -329,7 +332,7 @@ def check_page_keys_in_lists(c, w):
         at.wait_for(w.focused_name, name)
         at.keys("ctrl+Tab")
         c.true(f"Ctrl+Tab from {name!r} shows the concrete page",
-               at.wait_for(lambda: w.showing("fck, МПа", "text"), True, timeout=2.0), fault)
+               at.wait_for(lambda: w.showing("fck в мегапаскалях", "text"), True, timeout=2.0), fault)
 
 
 def check_mouse_and_actions(c, w):
@@ -341,7 +344,7 @@ def check_mouse_and_actions(c, w):
            at.wait_for(lambda: w.showing(total(3), "text"), True))
     at.do_action(w.tab(PAGES[1]), "Press")
     c.true("concrete page shown by the tab's Press action",
-           at.wait_for(lambda: w.showing("fck, МПа", "text"), True))
+           at.wait_for(lambda: w.showing("fck в мегапаскалях", "text"), True))
     beton = w.one("Класс бетона", "combo box")
     beton.queryComponent().grabFocus()
     c.equal("focus after grabFocus on 'Класс бетона'",

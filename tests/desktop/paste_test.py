@@ -127,6 +127,28 @@ class Window:
         self.d.keys("Home", "shift+End")
         return self.d.tool("xclip", "-o", "-selection", "primary", capture=True)
 
+    def windows(self):
+        """How many windows of the program are shown: the main window and
+        any popup menu."""
+        return len(self.d.tool("xdotool", "search", "--onlyvisible", "--pid",
+                               str(self.process.pid), capture=True).split())
+
+    def wait_for_windows(self, count):
+        deadline = time.monotonic() + 5
+        while self.windows() != count and time.monotonic() < deadline:
+            time.sleep(0.05)
+
+    def menu_paste(self):
+        """Opens the field's menu with the menu key and picks Paste by its
+        letter, once the menu is shown (a slow program, as under the
+        sanitizers, would otherwise take the letter as typed), and waits
+        until it has closed."""
+        shown = self.windows()
+        self.d.keys("Menu")
+        self.wait_for_windows(shown + 1)
+        self.d.keys("p")
+        self.wait_for_windows(shown)
+
     def middle_click(self, field):
         x, y = RIGHT_END[field]
         # Without --sync, which waits for a move that does not come when the
@@ -143,7 +165,7 @@ class Window:
 WAYS = {
     "Shift+Insert": ("clipboard", lambda w, f: w.d.keys("shift+Insert")),
     "Ctrl+Shift+Insert": ("primary", lambda w, f: w.d.keys("ctrl+shift+Insert")),
-    "context menu": ("clipboard", lambda w, f: w.d.keys("Menu", "p")),
+    "context menu": ("clipboard", lambda w, f: w.menu_paste()),
     "middle button": ("primary", lambda w, f: w.middle_click(f)),
 }
 

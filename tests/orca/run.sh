@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the program with the Orca screen reader on a private virtual display
 # and D-Bus session, and checks what Orca says (hear_window.py) while the
-# window is driven from the keyboard. Orca speaks through speech-dispatcher,
-# whose only output module appends every utterance to a file; there is no
-# sound card, so speech-dispatcher's audio goes to ALSA's null device.
+# window is driven from the keyboard, at a person's speed and at a fast
+# typist's. Orca speaks through speech-dispatcher, whose only output module
+# appends every utterance to a file; there is no sound card, so
+# speech-dispatcher's audio goes to ALSA's null device.
 #
 # Usage: run.sh PROGRAM LANG [PYTHON]    e.g. run.sh build/lorit ru_RU.UTF-8
 # Exit status: 0 passed, 1 failed, 77 when the display, the buses, speech
@@ -16,7 +17,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../session.sh"
 
 # speech-dispatcher's settings: one output module, sd_generic, whose command
-# appends the text of each utterance to $1 as one line.
+# appends the text of each utterance to $1 as one line. Punctuation and
+# symbols are put into words by speech-dispatcher itself, with the tables
+# that Debian's own settings load, so that the file holds the text a
+# synthesizer would be given ("Кол-во" as "Кол дефис во").
 write_speech_settings() {
   local folder=$1 utterances=$2
   mkdir -p "$folder/modules"
@@ -26,6 +30,13 @@ AddModule "utterances" "sd_generic" "utterances.conf"
 DefaultModule utterances
 LanguageDefaultModule "ru" "utterances"
 LanguageDefaultModule "en" "utterances"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
 CONF
   cat >"$folder/modules/utterances.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$utterances'"
@@ -67,19 +78,40 @@ inside_session() {
   wait_until 10 test -S "$work/speech.sock" || skip "speech-dispatcher did not start"
 
   # Orca under the user's language, with settings of its own; its debug log
-  # (what it receives and why it speaks) only when the logs are kept.
+  # (what it receives and why it speaks) only when the logs are kept. Orca
+  # runs once for each user (it refuses to start beside another of the
+  # user's, and --replace would kill that one, perhaps the user's own screen
+  # reader): with one already running, the listener finds it ended at start
+  # and the test is skipped.
   local debug=()
   [[ -z ${LORIT_KEEP_ORCA_LOGS:-} ]] || debug=(--debug-file "$work/orca-debug.txt")
-  LANG=$lang LC_ALL= LANGUAGE= orca --replace --user-prefs "$work/orca" "${debug[@]}" \
+  LANG=$lang LC_ALL= LANGUAGE= orca --user-prefs "$work/orca" "${debug[@]}" \
     </dev/null >"$work/orca.out" 2>&1 &
   reader=$!
 
-  start_program "$program" "$lang"
-
-  PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
-    "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
-    --utterances "$utterances" --separator "$(separator_for "$lang")" </dev/null
-  reader_outcome $?
+  # The window as a user of ordinary speed types (200 ms a key) and as a
+  # fast one does (120 ms), each time started afresh with an empty
+  # documents folder, where its saved and printed reports must land.
+  local documents=$HOME/Documents pace outcome status=0
+  for pace in 0.2 0.12; do
+    rm -rf "$documents"
+    mkdir -p "$documents"
+    start_program "$program" "$lang"
+    PYTHONUTF8=1 PYTHONIOENCODING=utf-8 PYTHONDONTWRITEBYTECODE=1 timeout -k 5 270 \
+      "$python" "$here/hear_window.py" --pid "$program_pid" --reader-pid "$reader" \
+      --utterances "$utterances" --separator "$(separator_for "$lang")" --pace "$pace" \
+      --documents "$documents" </dev/null
+    reader_outcome $?
+    outcome=$?
+    stop "$program_pid"
+    program_pid=""
+    if ((outcome == 1)); then
+      status=1
+    elif ((outcome != 0 && status == 0)); then
+      status=$outcome
+    fi
+  done
+  return "$status"
 }
 
 if [[ ${1:-} == --inside-session ]]; then
@@ -94,7 +126,15 @@ python=${3:-/usr/bin/python3}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 [[ -x $program ]] || { echo "FAIL  no program at $program"; exit 1; }
 
-need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher
+need_tools Xvfb dbus-run-session dbus-send xdotool timeout orca speech-dispatcher localedef flock
+
+# One Orca test of this user at a time, in any checkout: another one's Orca
+# would keep this one's from starting. The lock is held by flock alone (-o),
+# so nothing started here keeps it; after 5 minutes of waiting, a skip (77).
+if [[ -z ${LORIT_ORCA_LOCKED:-} ]]; then
+  LORIT_ORCA_LOCKED=1 exec flock -o -E 77 -w 300 "${TMPDIR:-/tmp}/lorit-orca-$(id -u).lock" \
+    bash "$0" "$@"
+fi
 [[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || skip "sd_generic is not installed"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lorit-orca.XXXXXX")
@@ -112,9 +152,18 @@ trap 'exit 1' INT TERM
 
 start_xvfb "$work"
 
+# The user's locale, built here where the system has not generated it: Orca
+# (through Python) and speech-dispatcher take their speech language from it,
+# and without it they would speak and spell out symbols in English.
+locale_name=${lang%%.*} charset=${lang#*.}
+mkdir -p "$work/locale"
+localedef -i "$locale_name" -f "$charset" "$work/locale/$lang" >/dev/null 2>&1 ||
+  skip "localedef cannot build $lang here (Debian's locales package)"
+export LOCPATH=$work/locale
+
 mkdir -m 700 "$work/runtime"
 DISPLAY=$display XDG_RUNTIME_DIR="$work/runtime" \
-  timeout -k 5 300 dbus-run-session -- bash "$here/run.sh" --inside-session \
+  timeout -k 5 620 dbus-run-session -- bash "$here/run.sh" --inside-session \
   "$program" "$lang" "$python" "$work" </dev/null
 status=$?
 ((status == 124 || status == 137)) && status=1

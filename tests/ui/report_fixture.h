@@ -17,8 +17,9 @@ struct DesktopScript {
   QStringList suggested;  // the paths the save dialog proposed
   QString answerPath;     // what the save dialog returns; empty: cancelled
   int printDialogs = 0;
-  QString printJob;   // the document name the print dialog was given
-  QString printFile;  // printed to this PDF file; empty: print dialog cancelled
+  QString printJob;       // the document name the print dialog was given
+  QString printProposed;  // the file that printing to a file proposed
+  QString printFile;      // printed to this PDF file; empty: print dialog cancelled
   QStringList errors;
 };
 
@@ -33,6 +34,7 @@ inline std::unique_ptr<ui::TFMain> MakeScriptedWindow(char separator, DesktopScr
   desktop.choosePrinter = [&s](QWidget*, QPrinter& printer) {
     ++s.printDialogs;
     s.printJob = printer.docName();
+    s.printProposed = printer.outputFileName();
     if (s.printFile.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(s.printFile);

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <cstring>
 
 #include "report_fixture.h"
+#include "ui/notice.h"
 
 using test_support::DesktopScript;
 using test_support::MakeScriptedWindow;
@@ -120,6 +123,9 @@ class ReportSaveTest : public QObject {
   void saveIntoReadOnlyFolderFails();
   void failedWriteLeavesNoPartialFile();
   void printGoesThroughThePrintDialog();
+  void printToAFileIsProposedWhereASaveIs();
+  void doneActionsAreConfirmed_data();
+  void doneActionsAreConfirmed();
 };
 
 void ReportSaveTest::copyTableBothFormats() {
@@ -332,6 +338,121 @@ void ReportSaveTest::printGoesThroughThePrintDialog() {
   for (const auto& [symbol, field] : ShownFields(*w, true)) {
     QCOMPARE(ShownInReport(words, symbol), field->text());
   }
+}
+
+void ReportSaveTest::printToAFileIsProposedWhereASaveIs() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  QSKIP("the system's print dialog proposes its own file");
+#endif
+  DesktopScript s;
+  auto w = MakeScriptedWindow(',', s);
+  for (QWidget* page : {w->TabSheet1, w->TabSheet2}) {
+    w->PageControl1->setCurrentWidget(page);
+    w->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();  // cancelled
+    w->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();       // cancelled
+    QCOMPARE(s.printProposed, s.suggested.last());
+  }
+  QCOMPARE(QFileInfo(s.printProposed).fileName(), QStringLiteral("Бетон C8-10.pdf"));
+}
+
+void ReportSaveTest::doneActionsAreConfirmed_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("action");  // copy, save, print
+  QTest::addColumn<QString>("answer");  // the file the dialog answers with; empty: cancelled
+  QTest::addColumn<QString>("shown");   // the note; empty: none
+  QTest::addColumn<QString>("spoken");  // its name for a screen reader
+  QTest::newRow("copy, calculator") << 0 << "copy"
+                                    << ""
+                                    << "Таблица скопирована"
+                                    << "Таблица скопирована";
+  QTest::newRow("copy, concrete") << 1 << "copy"
+                                  << ""
+                                  << "Таблица скопирована"
+                                  << "Таблица скопирована";
+  QTest::newRow("save") << 0 << "save"
+                        << "Арматура.pdf"
+                        << "Отчёт сохранён: Арматура.pdf"
+                        << "Отчёт сохранён, Арматура.pdf";
+  QTest::newRow("save, cancelled") << 0 << "save"
+                                   << ""
+                                   << ""
+                                   << "";
+  QTest::newRow("save, failed") << 1 << "save"
+                                << "нет такой папки/Бетон.pdf"
+                                << ""
+                                << "";
+  QTest::newRow("print to a file") << 1 << "print"
+                                   << "Бетон C8-10.pdf"
+                                   << "Отчёт напечатан в файл: Бетон C8-10.pdf"
+                                   << "Отчёт напечатан в файл, Бетон C8-10.pdf";
+  QTest::newRow("print, cancelled") << 1 << "print"
+                                    << ""
+                                    << ""
+                                    << "";
+  const QString longName =
+      QStringLiteral("Расчёт армирования плиты перекрытия на отметке 12.000.pdf");
+  QTest::newRow("save, a name too long for the place")
+      << 1 << "save" << longName << QStringLiteral("Отчёт сохранён: ") + longName
+      << QStringLiteral("Отчёт сохранён, ") + longName;
+}
+
+// A copy, a save or a print that is done says so for a few seconds in an
+// empty place of the page in front, which covers no control and moves
+// none, and to a screen reader; nothing is said when nothing was done.
+void ReportSaveTest::doneActionsAreConfirmed() {
+  QFETCH(int, page);
+  QFETCH(QString, action);
+  QFETCH(QString, answer);
+  QFETCH(QString, shown);
+  QFETCH(QString, spoken);
+  QTemporaryDir dir;
+  DesktopScript s;
+  if (!answer.isEmpty()) (action == "print" ? s.printFile : s.answerPath) = dir.filePath(answer);
+  auto w = MakeScriptedWindow(',', s);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  w->PageControl1->setCurrentIndex(page);
+  const QMap<QString, QString> actions{
+      {"copy", "actCopyTable"}, {"save", "actSaveReport"}, {"print", "actPrint"}};
+  QList<QRect> places;  // every control's place before, in the window
+  QList<QWidget*> controls = w->PageControl1->currentWidget()->findChildren<QWidget*>();
+  for (QWidget* c : controls) places << QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size());
+
+  w->findChild<QAction*>(actions[action])->trigger();
+
+  auto* notice = w->findChild<ui::Notice*>();
+  QVERIFY(notice);
+  QCOMPARE(notice->isVisible(), !shown.isEmpty());
+  QCOMPARE(s.errors.size(), action == "save" && answer.contains('/') ? 1 : 0);
+  if (shown.isEmpty()) return;
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(notice);
+  QCOMPARE(heard->role(), QAccessible::Notification);
+  QCOMPARE(heard->text(QAccessible::Name), spoken);
+  const QRect note(notice->mapTo(w.get(), QPoint(0, 0)), notice->size());
+  QVERIFY(w->rect().contains(note));
+  QVERIFY(QRect(w->PageControl1->currentWidget()->mapTo(w.get(), QPoint(0, 0)),
+                w->PageControl1->currentWidget()->size())
+              .contains(note));
+  if (notice->fontMetrics().horizontalAdvance(shown) < note.width()) {
+    QCOMPARE(notice->text(), shown);
+  } else {  // shortened in the middle, its start and end kept
+    QVERIFY2(notice->text().startsWith(QStringLiteral("Отчёт сохранён: ")) &&
+                 notice->text().endsWith(QStringLiteral(".pdf")) &&
+                 notice->text().contains(QChar(0x2026)),
+             qPrintable(notice->text()));
+  }
+  for (qsizetype i = 0; i < controls.size(); ++i) {
+    QWidget* c = controls[i];
+    QCOMPARE(QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size()), places[i]);  // nothing moved
+    const bool leaf = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                      qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c);
+    if (leaf && c->isVisible()) {
+      QVERIFY2(!places[i].intersects(note), qPrintable(c->objectName()));
+    }
+  }
+  // It leaves with its page, whose empty place is another page's control.
+  w->PageControl1->setCurrentIndex(1 - page);
+  QVERIFY(!notice->isVisible());
 }
 
 constexpr uid_t kNobody = 65534;

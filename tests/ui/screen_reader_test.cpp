@@ -4,6 +4,7 @@
 // with a place on screen, and each group's results with its inputs.
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "window_fixture.h"
@@ -47,6 +48,9 @@ class ScreenReaderTest : public QObject {
   void listEntryHasAPlaceOnScreen();
   void focusedListReportsItsEntrySelected();
   void groupResultsAreHeardFromItsInputs();
+  void onlyChangedFieldsAreRewritten_data();
+  void onlyChangedFieldsAreRewritten();
+  void captionsNameQtsOwnControlsWithoutTheirColon();
 };
 
 void ScreenReaderTest::valueIsOneTextRun_data() {
@@ -223,26 +227,121 @@ void ScreenReaderTest::groupResultsAreHeardFromItsInputs() {
                        row.length->accessibleDescription()};
   };
   const auto all = [](const char* text) { return QStringList(4, QString::fromUtf8(text)); };
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,000; Масса, кг: 0,000"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,000, масса в килограммах 0,000"));
 
   first.count->setFocus();
   first.count->lineEdit()->selectAll();
   QTest::keyClicks(first.count->lineEdit(), QStringLiteral("7"));
   QCOMPARE(first.count->currentText(), QStringLiteral("7"));
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,497; Масса, кг: 0,364"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,497, масса в килограммах 0,364"));
   QCOMPARE(Accessible(first.diameter)->text(QAccessible::Description),
-           QStringLiteral("Площадь, см2: 0,497; Масса, кг: 0,364"));
+           QStringLiteral("Площадь в квадратных сантиметрах 0,497, масса в килограммах 0,364"));
 
   first.diameter->setFocus();
   QTest::keyClick(first.diameter, Qt::Key_Down);
   first.length->setFocus();
   first.length->selectAll();
   QTest::keyClicks(first.length, QStringLiteral("2500"));
-  QCOMPARE(descriptions(first), all("Площадь, см2: 0,882; Масса, кг: 1,610"));
-  QCOMPARE(descriptions(w->Rows()[1]), all("Площадь, см2: 0,000; Масса, кг: 0,000"));
+  QCOMPARE(descriptions(first),
+           all("Площадь в квадратных сантиметрах 0,882, масса в килограммах 1,610"));
+  QCOMPARE(descriptions(w->Rows()[1]),
+           all("Площадь в квадратных сантиметрах 0,000, масса в килограммах 0,000"));
   // The results themselves are read as values, with no description.
   QCOMPARE(first.area->accessibleDescription(), QString());
   QCOMPARE(w->eAs->accessibleDescription(), QString());
+}
+
+void ScreenReaderTest::onlyChangedFieldsAreRewritten_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QStringList>("rewritten");
+  QTest::newRow("a count typed into group 1") << "count" << QStringList{"eAs1", "eM1", "eAs", "eM"};
+  QTest::newRow("a count emptied, reset to 0") << "empty count" << QStringList{};
+  QTest::newRow("a diameter where the count is 0") << "diameter" << QStringList{};
+  // Part data: only Ecm depends on the grade (C8/10: 24 for П1, П2, 21 for
+  // П3 - П5); C50/60 and C55/67 share both tensile quantiles.
+  QTest::newRow("a grade") << "grade" << QStringList{"leEcm"};
+  QTest::newRow("C50/60 to C55/67")
+      << "class"
+      << QStringList{"lefck", "lefcgcube", "lefcm", "lefctm", "leEcm", "leYc", "lefcd", "lefctd"};
+  QTest::newRow("unreinforced") << "reinforced" << QStringList{"leYc", "lefcd", "lefctd"};
+}
+
+// A recalculation writes only the fields whose text changes: a field
+// written tells a screen reader of a new text (every keystroke used to
+// rewrite all twelve results), and a written field's cursor goes to its end,
+// which is how this test sees a write.
+void ScreenReaderTest::onlyChangedFieldsAreRewritten() {
+  QFETCH(QString, change);
+  QFETCH(QStringList, rewritten);
+  DesktopLog log;
+  auto w = MakeWindow(',', log);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  if (change == QLatin1String("class")) w->cbBeton->setCurrentIndex(9);  // C50/60
+  const ui::CalculatorRows& rows = w->Rows();
+  QList<QLineEdit*> written;  // by the recalculations: results and the concrete page
+  for (const ui::CalculatorRow& row : rows) written << row.area << row.mass;
+  written << w->eAs << w->eM;
+  for (QLineEdit* field : w->ConcreteFields()) written << field;
+  QStringList names;
+  for (QLineEdit* field : written) {
+    field->setCursorPosition(0);
+    connect(field, &QLineEdit::cursorPositionChanged, this,
+            [&names, field] { names << field->objectName(); });
+  }
+
+  if (change == QLatin1String("count")) {
+    rows[0].count->setFocus();
+    rows[0].count->lineEdit()->selectAll();
+    QTest::keyClicks(rows[0].count->lineEdit(), QStringLiteral("7"));
+    QCOMPARE(rows[0].area->text(), QStringLiteral("0,497"));
+  } else if (change == QLatin1String("empty count")) {
+    rows[2].count->setFocus();
+    rows[2].count->lineEdit()->end(false);
+    QTest::keyClick(rows[2].count->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(rows[2].count->currentText(), QStringLiteral("0"));
+  } else if (change == QLatin1String("diameter")) {
+    rows[1].diameter->setCurrentIndex(5);
+  } else if (change == QLatin1String("grade")) {
+    w->cbPlastic->setCurrentIndex(3);
+    QCOMPARE(w->leEcm->text(), QStringLiteral("21"));
+  } else if (change == QLatin1String("class")) {
+    w->cbBeton->setCurrentIndex(10);
+    QCOMPARE(w->lefck->text(), QStringLiteral("55"));
+  } else {
+    w->cbArm->setChecked(false);
+    QCOMPARE(w->leYc->text(), QStringLiteral("1,8"));
+  }
+  names.removeDuplicates();
+  names.sort();
+  rewritten.sort();
+  QCOMPARE(names, rewritten);
+}
+
+// Qt's own dialogs (the print dialog's printer list, the save dialog's file
+// name) name a control by its caption label, which ends in a colon; the
+// entry of a list is its value.
+void ScreenReaderTest::captionsNameQtsOwnControlsWithoutTheirColon() {
+  ui::InstallAccessibility();
+  QWidget form;
+  auto* printers = new QComboBox(&form);
+  printers->addItems({QStringLiteral("Печать в файл (PDF)")});
+  (new QLabel(QStringLiteral("&Название:"), &form))->setBuddy(printers);
+  auto* fileName = new QLineEdit(QStringLiteral("Арматура.pdf"), &form);
+  (new QLabel(QStringLiteral("Имя файла:"), &form))->setBuddy(fileName);
+
+  QAccessibleInterface* list = Accessible(printers);
+  QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Название"));
+  QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Печать в файл (PDF)"));
+  QAccessibleTextInterface* entry = list->textInterface();
+  QVERIFY(entry);
+  QCOMPARE(entry->text(0, entry->characterCount()), QStringLiteral("Печать в файл (PDF)"));
+  QVERIFY(list->relations(QAccessible::Label).isEmpty());
+  QAccessibleInterface* edit = Accessible(fileName);
+  QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Имя файла"));
+  QVERIFY(edit->relations(QAccessible::Label).isEmpty());
 }
 
 QTEST_MAIN(ScreenReaderTest)
