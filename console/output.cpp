@@ -1,9 +1,20 @@
 #include "console/output.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 namespace console {
+
+int WriteThroughLibrary(std::FILE* stream, std::string_view bytes) {
+  errno = 0;
+  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  const bool flushed = std::fflush(stream) == 0;
+  if (written == bytes.size() && flushed && !std::ferror(stream)) return 0;
+  const int error = errno != 0 ? errno : EIO;
+  std::clearerr(stream);
+  return error;
+}
 
 std::string WriteFailureReason(int error, bool russian) {
   struct Reason {

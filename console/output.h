@@ -44,6 +44,11 @@ std::string FromCharset(std::string_view text, const std::string& codeset);
 //   WriteAll(fopen("/dev/full", "w"), "x") -> ENOSPC
 int WriteAll(std::FILE* stream, std::string_view bytes);
 
+// WriteAll through the C library alone, for a stream that is not a console
+// (on Windows a console takes its text another way; see output_win.cpp).
+// The same contract as WriteAll's, with `stream` not null.
+int WriteThroughLibrary(std::FILE* stream, std::string_view bytes);
+
 // Why a write failed, for a message to the user: the reason for the C
 // library's error code `error`, in Russian or English, in UTF-8, lower case
 // and without a full stop; a code without a text of its own is named by its

@@ -67,13 +67,7 @@ int WriteAll(std::FILE* stream, std::string_view bytes) {
     std::fflush(stream);
     return WriteConsole(console, bytes);
   }
-  errno = 0;
-  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stream);
-  const bool flushed = std::fflush(stream) == 0;
-  if (written == bytes.size() && flushed && !std::ferror(stream)) return 0;
-  const int error = errno != 0 ? errno : EIO;
-  std::clearerr(stream);
-  return error;
+  return WriteThroughLibrary(stream, bytes);
 }
 
 }  // namespace console
