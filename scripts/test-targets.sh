@@ -12,7 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
-common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DLORIT_BUILD_UI=OFF
+common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+        -DBUILD_TESTING=ON -DLORIT_BUILD_UI=OFF
         -DLORIT_GTEST_SOURCE_DIR=/usr/src/googletest)
 
 cmake -S . -B build-ld64 "${common[@]}" -DCMAKE_CXX_FLAGS=-mlong-double-64
