@@ -110,6 +110,12 @@ for program in "$calc" ${before:+"$before/calc/lorit-calc"}; do
   name=lorit-calc
   [[ $program == "$calc" ]] || name=before
   for format in tsv text json report; do
+    if [[ $name == before && $format == report ]]; then
+      # Before the record was streamed it held every group: a million
+      # groups took more than 2 GB and a quarter of an hour, rising.
+      echo "| before | report | not measured on $rows rows |"
+      continue
+    fi
     for file in short long; do
       for ((i = 0; i < 5; ++i)); do
         /usr/bin/time -f "%M" "$program" bars --file "$work/$file.tsv" --format "$format" 2>&1 >/dev/null |
